@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up (packages, builds) and runs every test: the debug build, then the
+# address + undefined-behaviour sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs="$(nproc)"
+for preset in dev asan; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== $preset tests"
+  ctest --preset "$preset" -j "$jobs"
+done
+if [ -x build/dev/kingskey ] && build/dev/kingskey check-content >/dev/null 2>&1; then
+  echo "== content check"
+  build/dev/kingskey check-content
+fi

@@ -1,0 +1,71 @@
+#include "app/catalog.h"
+
+#include "ads/ads.h"
+#include "closeups/closeups.h"
+#include "collection/collection.h"
+#include "debug/debug_panel.h"
+#include "escape/escape.h"
+#include "exploration/exploration.h"
+#include "frontend/frontend.h"
+#include "hints/hints.h"
+#include "inventory/inventory.h"
+#include "locks/locks.h"
+#include "rooms/rooms.h"
+
+namespace kk {
+
+namespace {
+
+constexpr GameModule kModules[] = {registerExploration, registerInventory, registerLocks,  registerRooms,
+                                   registerCloseups,    registerHints,     registerCollection, registerEscape,
+                                   registerFrontend,    registerDebug};
+
+void add(std::vector<ControllerSlot>& out, std::string object, std::unique_ptr<Controller> c) {
+  // A module that has not been built yet gives no controller.
+  if (c) out.push_back({std::move(object), std::move(c)});
+}
+
+// Controllers every scene carries for sound, language and adverts.
+void addCommon(std::vector<ControllerSlot>& out, ScenePort& port, const SceneSettings& s) {
+  add(out, "SoundManager", makeSoundManager(port, s));
+  add(out, "LanguageSwitcher", makeLanguageSwitcher(port, s));
+  add(out, "AdmobStartUp", makeAdmobStartUp(port, s));
+  add(out, "AdMobBanner1", makeAdMobBanner(1, port, s));
+  add(out, "AdMobBanner2", makeAdMobBanner(2, port, s));
+  add(out, "AdMobInterstitial", makeAdMobInterstitial(port, s));
+}
+
+}  // namespace
+
+std::span<const GameModule> gameModules() { return kModules; }
+
+SceneCatalog makeCatalog() {
+  SceneCatalog cat;
+  cat.add("TitleScene", [](ScenePort& port, const SceneSettings& s) {
+    std::vector<ControllerSlot> out;
+    add(out, "TitleManager", makeTitleManager(port, s));
+    addCommon(out, port, s);
+    add(out, "IDFA", makeIDFA(port, s));
+    return out;
+  });
+  cat.add("GameScene", [](ScenePort& port, const SceneSettings& s) {
+    std::vector<ControllerSlot> out;
+    // The rewarded-advert controller sits before GameManager so that
+    // GameManager's start-up finds it on "AdMobManager".
+    add(out, "AdMobManager", makeAdMobReward(port, s));
+    add(out, "GameManager", std::make_unique<GameManager>(port, s, gameModules()));
+    addCommon(out, port, s);
+    return out;
+  });
+  for (int n = 1; n <= 3; ++n) {
+    cat.add("End" + std::to_string(n) + "Scene", [n](ScenePort& port, const SceneSettings& s) {
+      std::vector<ControllerSlot> out;
+      add(out, "End" + std::to_string(n) + "Manager", makeEndManager(n, port, s));
+      addCommon(out, port, s);
+      return out;
+    });
+  }
+  return cat;
+}
+
+}  // namespace kk

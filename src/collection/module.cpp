@@ -1,0 +1,5 @@
+#include "collection/collection.h"
+namespace kk {
+// FIXME: not written yet.
+void registerCollection(GameManager&) {}
+}  // namespace kk

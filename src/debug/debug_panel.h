@@ -1,0 +1,6 @@
+#pragma once
+#include "core/game_manager.h"
+namespace kk {
+// The developer panel.
+void registerDebug(GameManager& gm);
+}  // namespace kk

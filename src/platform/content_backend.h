@@ -1,0 +1,43 @@
+#pragma once
+// What the host asks of the loaded scene content. The host prints the trace
+// line of every operation; a backend applies it to real scene objects and
+// throws ContentFault when the content lacks what is addressed. With no
+// backend (logic tests), every slot, clip and tween the logic names exists.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/refs.h"
+#include "core/scene_settings.h"
+
+namespace kk {
+
+class ContentBackend {
+ public:
+  virtual ~ContentBackend() = default;
+  // Loads a scene's content; returns its settings, or an error message.
+  virtual bool loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) = 0;
+  virtual void show(Group g, int slot) = 0;
+  virtual void hide(Group g, int slot) = 0;
+  virtual void playSound(Bank bank, int index) = 0;
+  virtual void playClip(Anim handle, std::string_view clip) = 0;
+  virtual void playDefaultClip(Anim handle) = 0;
+  virtual void stopClip(Anim handle) = 0;
+  virtual void restartTween(std::string_view id) = 0;
+  virtual void setPanelPosition(double x, double y, double z) = 0;
+  virtual void swapPicture(Group g, int slot, PicList list, int index) = 0;
+  virtual void setMixerLevel(std::string_view parameter, double decibels) = 0;
+  virtual bool hasLanguage(std::string_view languageName) = 0;
+  virtual void setLanguage(std::string_view languageName) = 0;
+  // The handlers bound to the visible control that has `handler` among its
+  // bindings, in binding order; nullopt if no visible control has it.
+  virtual std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) = 0;
+  // The bindings of the topmost visible control at logical coordinates.
+  virtual std::optional<std::vector<std::string>> hitTest(double x, double y) = 0;
+  // Advances animations and tweens to the given time.
+  virtual void advanceTo(int64_t /*nowMs*/) {}
+  virtual bool screenshot(const std::string& file, std::string& error) = 0;
+};
+
+}  // namespace kk

@@ -1,0 +1,178 @@
+#include "platform/save_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+namespace kk {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::filesystem::path defaultSaveDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "kingskey";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/kingskey";
+  return fs::path(".kingskey");
+}
+
+std::string SaveStore::encode(const SaveList& values) {
+  // Hand-written so that the values keep the save order.
+  std::string out = "{\"format\": \"kingskey-save\", \"version\": 1, \"values\": {";
+  bool first = true;
+  for (const SaveValue& v : values) {
+    if (!first) out += ", ";
+    first = false;
+    out += json(v.name).dump();
+    out += ": ";
+    if (v.type == SaveValue::Type::Int)
+      out += std::to_string(v.value);
+    else
+      out += v.value ? "true" : "false";
+  }
+  out += "}}\n";
+  return out;
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void syncDir(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+bool SaveStore::save(const std::string& fileName, const SaveList& values, std::string* error) const {
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  const fs::path target = dir_ / fileName;
+  const fs::path tmp = dir_ / (fileName + ".tmp");
+  const std::string data = encode(values);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = std::string("cannot create ") + tmp.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    if (error) *error = std::string("cannot write ") + target.string() + ": " + std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  syncDir(dir_);
+  return true;
+}
+
+LoadResult SaveStore::decode(const std::string& text) {
+  LoadResult r;
+  r.status = LoadResult::Status::Corrupt;
+  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    r.message = "not valid JSON";
+    return r;
+  }
+  if (!doc.is_object()) {
+    r.message = "not a JSON object";
+    return r;
+  }
+  auto fmt = doc.find("format");
+  if (fmt == doc.end() || !fmt->is_string() || fmt->get<std::string>() != "kingskey-save") {
+    r.message = "format is not kingskey-save";
+    return r;
+  }
+  auto ver = doc.find("version");
+  if (ver == doc.end() || !ver->is_number_integer() || ver->get<long long>() < 1) {
+    r.message = "version is missing or not a positive integer";
+    return r;
+  }
+  auto vals = doc.find("values");
+  if (vals == doc.end() || !vals->is_object()) {
+    r.message = "values is missing or not an object";
+    return r;
+  }
+  r.status = LoadResult::Status::Loaded;
+  for (auto it = vals->begin(); it != vals->end(); ++it) {
+    LoadedValue v;
+    v.name = it.key();
+    const json& j = it.value();
+    if (j.is_boolean()) {
+      v.kind = LoadedValue::Kind::Bool;
+      v.boolValue = j.get<bool>();
+    } else if (j.is_number_integer() && !j.is_number_unsigned()) {
+      v.kind = LoadedValue::Kind::Int;
+      v.intValue = j.get<long long>();
+    } else if (j.is_number_unsigned()) {
+      auto u = j.get<unsigned long long>();
+      if (u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+        v.kind = LoadedValue::Kind::Int;
+        v.intValue = static_cast<long long>(u);
+      }
+    }
+    r.values.push_back(std::move(v));
+  }
+  return r;
+}
+
+LoadResult SaveStore::load(const std::string& fileName) const {
+  const fs::path target = dir_ / fileName;
+  std::error_code ec;
+  if (!fs::exists(target, ec)) return LoadResult{};
+  LoadResult r;
+  auto size = fs::file_size(target, ec);
+  if (ec) {
+    r.status = LoadResult::Status::Corrupt;
+    r.message = "cannot read its size";
+  } else if (size > kMaxFileBytes) {
+    r.status = LoadResult::Status::Corrupt;
+    r.message = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  } else {
+    std::ifstream in(target, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!in && !in.eof()) {
+      r.status = LoadResult::Status::Corrupt;
+      r.message = "cannot be read";
+    } else {
+      r = decode(ss.str());
+    }
+  }
+  if (r.status == LoadResult::Status::Corrupt) {
+    const fs::path bad = dir_ / (fileName + ".bad");
+    fs::rename(target, bad, ec);
+    r.message = fileName + " " + r.message + (ec ? "; could not be moved aside" : "; kept as " + fileName + ".bad");
+  }
+  return r;
+}
+
+bool SaveStore::remove(const std::string& fileName) const {
+  std::error_code ec;
+  return fs::remove(dir_ / fileName, ec);
+}
+
+}  // namespace kk
