@@ -1,5 +1,12 @@
+#include "closeups/chains.h"
 #include "closeups/closeups.h"
+#include "closeups/sockets.h"
+
 namespace kk {
-// FIXME: not written yet.
-void registerCloseups(GameManager&) {}
+
+void registerCloseups(GameManager& gm) {
+  registerSockets(gm);
+  registerCloseupChains(gm);
+}
+
 }  // namespace kk

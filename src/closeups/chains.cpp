@@ -1,0 +1,5 @@
+#include "closeups/chains.h"
+namespace kk {
+// FIXME: not written yet.
+void registerCloseupChains(GameManager&) {}
+}  // namespace kk

@@ -1,0 +1,5 @@
+#include "closeups/sockets.h"
+namespace kk {
+// FIXME: not written yet.
+void registerSockets(GameManager&) {}
+}  // namespace kk
