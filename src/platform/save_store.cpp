@@ -92,7 +92,8 @@ bool SaveStore::save(const std::string& fileName, const SaveList& values, std::s
 LoadResult SaveStore::decode(const std::string& text) {
   LoadResult r;
   r.status = LoadResult::Status::Corrupt;
-  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // Keep the values in the order the file holds them.
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     r.message = "not valid JSON";
     return r;
@@ -120,7 +121,7 @@ LoadResult SaveStore::decode(const std::string& text) {
   for (auto it = vals->begin(); it != vals->end(); ++it) {
     LoadedValue v;
     v.name = it.key();
-    const json& j = it.value();
+    const auto& j = it.value();
     if (j.is_boolean()) {
       v.kind = LoadedValue::Kind::Bool;
       v.boolValue = j.get<bool>();
