@@ -1,0 +1,126 @@
+// The kingskey program as other tools drive it: options, script errors, and
+// a save file that survives the program being killed while it saves.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "harness.h"
+#include "platform/save_store.h"
+
+namespace kk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBinary = std::string(KK_BINARY_DIR) + "/kingskey";
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+// Runs kingskey with arguments through /bin/sh-free execv; stdout captured.
+RunResult run(const std::vector<std::string>& args, const std::string& script) {
+  test::TempDir tmp;
+  fs::path scriptFile = tmp.path() / "script.txt";
+  std::ofstream(scriptFile) << script;
+  fs::path outFile = tmp.path() / "out.txt";
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid == 0) {
+    FILE* in = std::freopen(scriptFile.c_str(), "r", stdin);
+    FILE* out = std::freopen(outFile.c_str(), "w", stdout);
+    FILE* err = std::freopen("/dev/null", "w", stderr);
+    (void)in, (void)out, (void)err;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(kBinary.c_str()));
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(kBinary.c_str(), argv.data());
+    _exit(127);
+  }
+  RunResult r;
+  int st = 0;
+  waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::ifstream o(outFile);
+  std::ostringstream ss;
+  ss << o.rdbuf();
+  r.out = ss.str();
+  return r;
+}
+
+TEST(Runner, BadCommandLinesAndScriptLinesExitWithTwo) {
+  test::TempDir save;
+  const std::string dir = save.path().string();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"headless", "--no-such-option"}, ""},
+      {{"headless", "--ads", "sometimes"}, ""},
+      {{"headless", "--start-scene", "NoSuchScene", "--save-dir", dir}, ""},
+      {{"headless", "--start-scene", "GameScene", "--save-dir", dir}, "jump 3\n"},
+      {{"headless", "--start-scene", "GameScene", "--save-dir", dir}, "wait soon\n"},
+      {{"headless", "--start-scene", "GameScene", "--save-dir", dir}, "wait -1\n"},
+      {{"headless", "--start-scene", "GameScene", "--save-dir", dir}, "ad rewarded exploded\n"},
+      {{"headless", "--start-scene", "GameScene", "--save-dir", dir}, "tap\n"},
+  };
+  for (const auto& [args, script] : cases) {
+    SCOPED_TRACE(args.back() + " / " + script);
+    EXPECT_EQ(run(args, script).status, 2);
+  }
+}
+
+TEST(Runner, AScriptRunsToItsEndAndPrintsTimedLines) {
+  test::TempDir save;
+  RunResult r = run({"headless", "--start-scene", "GameScene", "--save-dir", save.path().string()},
+                    "# a comment\n\ncall MakeSavePoint\nwait 1.25\ndump\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("0.000 scene GameScene\n"), std::string::npos);
+  EXPECT_NE(r.out.find("0.000 run MakeSavePoint\n0.000 save SaveFile.es3\n"), std::string::npos);
+  EXPECT_NE(r.out.find("1.250 dump {\"scene\":\"GameScene\",\"GameManager\":{\"MapNo\":"), std::string::npos);
+  EXPECT_TRUE(fs::exists(save.path() / kSaveFileName));
+}
+
+// Killing the game at any moment while it saves must leave a readable save.
+TEST(Runner, KillingTheGameWhileItSavesNeverLosesTheSaveFile) {
+  test::TempDir save;
+  test::TempDir tmp;
+  fs::path scriptFile = tmp.path() / "loop.txt";
+  {
+    std::ofstream s(scriptFile);
+    for (int i = 0; i < 200000; ++i) s << "call MakeSavePoint\n";
+  }
+  ASSERT_EQ(run({"headless", "--start-scene", "GameScene", "--save-dir", save.path().string()}, "call MakeSavePoint\n")
+                .status,
+            0);
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 25; ++round) {
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+      FILE* out = std::freopen("/dev/null", "w", stdout);
+      (void)out;
+      execl(kBinary.c_str(), kBinary.c_str(), "headless", "--start-scene", "GameScene", "--save-dir",
+            save.path().c_str(), "--script", scriptFile.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 60));
+    kill(pid, SIGKILL);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st)) << "the game ended before it was killed; make the loop longer";
+    LoadResult r = SaveStore(save.path()).load(kSaveFileName);
+    ASSERT_EQ(r.status, LoadResult::Status::Loaded) << "round " << round << ": " << r.message;
+    EXPECT_EQ(r.values.size(), 172u);
+  }
+}
+
+}  // namespace
+}  // namespace kk
