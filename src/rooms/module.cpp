@@ -1,5 +1,58 @@
 #include "rooms/rooms.h"
+
+#include "rooms/room_kit.h"
+
 namespace kk {
-// FIXME: not written yet.
-void registerRooms(GameManager&) {}
+
+namespace rooms {
+
+void socketLook(GameManager& gm, Group g, int slotA, int slotB, Flag a, Flag b) {
+  const bool hasA = gm.*a, hasB = gm.*b;
+  if (hasA && hasB) return;
+  if (hasA) gm.show(g, slotA); else gm.hide(g, slotA);
+  if (hasB) gm.show(g, slotB); else gm.hide(g, slotB);
+}
+
+void socketLookWithButton(GameManager& gm, Group g, int button, int slotA, int slotB, Flag a, Flag b) {
+  if (gm.*a && gm.*b) return;
+  gm.show(g, button);
+  socketLook(gm, g, slotA, slotB, a, b);
+}
+
+void keySocketLook(GameManager& gm, Group g, int slotA, int slotB, Flag a, Flag b) {
+  if (gm.*a) {
+    gm.show(g, slotA);
+    gm.hide(g, slotB);
+  }
+  if (gm.*b) {
+    gm.hide(g, slotA);
+    gm.show(g, slotB);
+  }
+  if (!(gm.*a) && !(gm.*b)) {
+    gm.hide(g, slotA);
+    gm.hide(g, slotB);
+  }
+}
+
+void medalRule(GameManager& gm, Group g, const Medal& medal) {
+  if (!medal.flag) return;
+  if (gm.*medal.flag) gm.hide(g, medal.slot); else gm.show(g, medal.slot);
+}
+
+void openView(GameManager& gm, Group g, int view) {
+  gm.sound(ref::SE_UI, 1);
+  gm.show(g, 0);
+  gm.show(g, view);
+}
+
+}  // namespace rooms
+
+void registerRooms(GameManager& gm) {
+  rooms::registerFirstFloor(gm);
+  rooms::registerBoxRoom(gm);
+  rooms::registerGateRooms(gm);
+  rooms::registerSwitchRoom(gm);
+  rooms::registerGreatHall(gm);
+}
+
 }  // namespace kk

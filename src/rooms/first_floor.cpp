@@ -1,0 +1,211 @@
+// The four first-floor rooms. They are near copies: each has the same nine
+// kinds of tap target, so one row per room says where its close-ups, looks
+// and flags differ and one set of handlers serves all four. None of these
+// handlers changes progress: they open a close-up and draw it from what the
+// player has already done there.
+#include <string>
+
+#include "rooms/room_kit.h"
+
+namespace kk::rooms {
+namespace {
+
+using G = GameManager;
+
+// A wall view (or room 4's question panel) in CI_map1. An empty handler
+// name means the room has no such target.
+struct View {
+  std::string_view handler;
+  int slot = 0;
+  Medal medal;
+};
+
+// The first answer panel: it stops responding once its lock is solved.
+struct FirstPanel {
+  std::string_view handler;
+  Flag solved;
+  std::string_view tween;
+  Group group;
+  Flag hint;
+};
+
+// The key box that the first lock opens. Variant A of one item lies loose
+// in it next to a key socket of the king's key.
+struct KeyBox {
+  std::string_view handler;
+  std::string_view tween;
+  int view, loose, button, lookA, lookB;
+  Flag keyA, keyB;
+  // The loose variant counts as taken once it is held or lies in any of its
+  // sockets.
+  Flag taken[4];
+};
+
+// The right wall with the room's eye socket.
+struct EyeWall {
+  std::string_view handler;
+  Group group;
+  Flag hint;
+  Flag eyeA, eyeB;
+};
+
+// The second answer panel keeps opening after its lock is solved.
+struct SecondPanel {
+  std::string_view handler;
+  Group group;
+  Flag solved;
+  Flag hint;
+};
+
+// The left-wall socket in CI_map1.
+struct LeftSocket {
+  std::string_view handler;
+  int view, lookA, lookB;
+  Flag a, b;
+  Medal medal;
+};
+
+struct FirstFloorRoom {
+  View views[3];
+  FirstPanel first;
+  KeyBox box;
+  EyeWall eye;
+  SecondPanel second;
+  LeftSocket left;
+};
+
+constexpr FirstFloorRoom kRooms[] = {
+    {.views = {{"PushButton_Map1_1_WallTop", 1, {}},
+               {"PushButton_Map1_1_WallLeft", 5, {31, &G::flag_Collect07}},
+               {}},
+     .first = {"PushButton_Map1_1_Ans01", &G::flag_Ans01, "Map1_1Ans01_Tap01", ref::CI_Ans01, &G::Hint_Ans01},
+     .box = {"PushButton_Map1_1_Box01", "Map1_1Box_Tap01", 20, 21, 22, 24, 26, &G::flag_Use05_2A, &G::flag_Use05_2B,
+             {&G::flag_Item02A, &G::flag_Use02_1A, &G::flag_Use02_2A, &G::Map1_2L_Item02A_ON}},
+     .eye = {"PushButton_Map1_1_WallRight", ref::CI_Use01, &G::Hint_Item01, &G::flag_Use01_1A, &G::flag_Use01_1B},
+     .second = {"PushButton_Map1_1_Ans07", ref::CI_Ans07, &G::flag_Ans07, &G::Hint_Ans07},
+     .left = {"PushButton_Map1_1_Item01B", 10, 11, 12, &G::Map1_1L_Item01A_ON, &G::Map1_1L_Item01B_ON,
+              {19, &G::flag_Collect03}}},
+    {.views = {{"PushButton_Map1_2_WallTop", 2, {}}, {"PushButton_Map1_2_WallLeft", 6, {}}, {}},
+     .first = {"PushButton_Map1_2_Ans02", &G::flag_Ans02, "Map1_2Ans02_Tap01", ref::CI_Ans02, &G::Hint_Ans02},
+     .box = {"PushButton_Map1_2_Box01", "Map1_2Box_Tap01", 30, 31, 32, 34, 36, &G::flag_Use05_3A, &G::flag_Use05_3B,
+             {&G::flag_Item03A, &G::flag_Use03_1A, &G::flag_Use03_2A, &G::Map1_3L_Item03A_ON}},
+     .eye = {"PushButton_Map1_2_WallRight", ref::CI_Use02, &G::Hint_Item02, &G::flag_Use02_1A, &G::flag_Use02_1B},
+     .second = {"PushButton_Map1_2_Ans08", ref::CI_Ans08, &G::flag_Ans08, &G::Hint_Ans08},
+     .left = {"PushButton_Map1_2_Item02B", 15, 16, 17, &G::Map1_2L_Item02A_ON, &G::Map1_2L_Item02B_ON,
+              {24, &G::flag_Collect04}}},
+    {.views = {{"PushButton_Map1_3_WallTop", 3, {14, &G::flag_Collect02}},
+               {"PushButton_Map1_3_WallLeft", 7, {9, &G::flag_Collect01}},
+               {}},
+     .first = {"PushButton_Map1_3_Ans03", &G::flag_Ans03, "Map1_3Ans03_Tap01", ref::CI_Ans03, &G::Hint_Ans03},
+     .box = {"PushButton_Map1_3_Box01", "Map1_3Box_Tap01", 40, 41, 42, 44, 46, &G::flag_Use05_4A, &G::flag_Use05_4B,
+             {&G::flag_Item04A, &G::flag_Use04_1A, &G::flag_Use04_2A, &G::Map1_4L_Item04A_ON}},
+     .eye = {"PushButton_Map1_3_WallRight", ref::CI_Use03, &G::Hint_Item03, &G::flag_Use03_1A, &G::flag_Use03_1B},
+     .second = {"PushButton_Map1_3_Ans09", ref::CI_Ans09, &G::flag_Ans09, &G::Hint_Ans09},
+     .left = {"PushButton_Map1_3_Item03B", 20, 21, 22, &G::Map1_3L_Item03A_ON, &G::Map1_3L_Item03B_ON,
+              {29, &G::flag_Collect05}}},
+    {.views = {{"PushButton_Map1_4_WallTop", 4, {}},
+               {"PushButton_Map1_4_WallLeft", 8, {}},
+               {"PushButton_Map1_4_Que04", 32, {}}},
+     .first = {"PushButton_Map1_4_Ans04", &G::flag_Ans04, "Map1_4Ans04_Tap01", ref::CI_Ans04, &G::Hint_Ans04},
+     .box = {"PushButton_Map1_4_Box01", "Map1_4Box_Tap01", 50, 51, 52, 54, 56, &G::flag_Use05_5A, &G::flag_Use05_5B,
+             {&G::flag_Item01A, &G::flag_Use01_1A, &G::flag_Use01_2A, &G::Map1_1L_Item01A_ON}},
+     .eye = {"PushButton_Map1_4_WallRight", ref::CI_Use04, &G::Hint_Item04, &G::flag_Use04_1A, &G::flag_Use04_1B},
+     .second = {"PushButton_Map1_4_Ans10", ref::CI_Ans10, &G::flag_Ans10, &G::Hint_Ans10},
+     .left = {"PushButton_Map1_4_Item04B", 25, 26, 27, &G::Map1_4L_Item04A_ON, &G::Map1_4L_Item04B_ON,
+              {30, &G::flag_Collect06}}},
+};
+
+void openWall(G& gm, const View& v) {
+  openView(gm, ref::CI_map1, v.slot);
+  medalRule(gm, ref::CI_map1, v.medal);
+}
+
+void openFirstPanel(G& gm, const FirstPanel& p) {
+  // A solved lock's panel is spent: no tween, no sound, no hint.
+  if (gm.*p.solved) return;
+  gm.tween(p.tween);
+  gm.sound(ref::SE_UI, 1);
+  gm.show(p.group, 0);
+  gm.show(p.group, 1);
+  gm.*p.hint = true;
+  gm.show(p.group, 6);
+}
+
+void openKeyBox(G& gm, const KeyBox& b) {
+  const Group g = ref::CI_Use05;
+  gm.tween(b.tween);
+  gm.sound(ref::SE_UI, 1);
+  gm.show(g, 0);
+  gm.show(g, b.view);
+  bool taken = false;
+  for (Flag f : b.taken) taken = taken || gm.*f;
+  if (!taken) {
+    // While the loose item lies on top, the key socket cannot be reached.
+    gm.show(g, b.loose);
+    gm.hide(g, b.button);
+    gm.hide(g, 2);
+  } else {
+    gm.hide(g, b.loose);
+    gm.show(g, 2);
+    gm.Hint_Item05 = true;
+    if (gm.flag_Item05A || gm.flag_Item05B) gm.show(g, b.button);
+  }
+  // A key already in the socket shows itself and its button in any case, so
+  // the player can always take it back.
+  if (gm.*b.keyA) {
+    gm.show(g, b.lookA);
+    gm.hide(g, b.lookB);
+    gm.show(g, b.button);
+  }
+  if (gm.*b.keyB) {
+    gm.hide(g, b.lookA);
+    gm.show(g, b.lookB);
+    gm.show(g, b.button);
+  }
+  if (!(gm.*b.keyA) && !(gm.*b.keyB)) {
+    gm.hide(g, b.lookA);
+    gm.hide(g, b.lookB);
+  }
+}
+
+void openEyeWall(G& gm, const EyeWall& e) {
+  gm.sound(ref::SE_UI, 1);
+  gm.show(e.group, 0);
+  gm.show(e.group, 1);
+  gm.show(e.group, 2);
+  gm.*e.hint = true;
+  socketLook(gm, e.group, 3, 4, e.eyeA, e.eyeB);
+}
+
+void openSecondPanel(G& gm, const SecondPanel& p) {
+  gm.sound(ref::SE_UI, 1);
+  gm.show(p.group, 0);
+  gm.show(p.group, 1);
+  gm.hide(p.group, 3);
+  for (int slot : {7, 8, 6}) {
+    if (gm.*p.solved) gm.hide(p.group, slot); else gm.show(p.group, slot);
+  }
+  gm.*p.hint = true;
+}
+
+void openLeftSocket(G& gm, const LeftSocket& s) {
+  openView(gm, ref::CI_map1, s.view);
+  socketLook(gm, ref::CI_map1, s.lookA, s.lookB, s.a, s.b);
+  medalRule(gm, ref::CI_map1, s.medal);
+}
+
+}  // namespace
+
+void registerFirstFloor(G& gm) {
+  for (const FirstFloorRoom& room : kRooms) {
+    for (const View& v : room.views)
+      if (!v.handler.empty()) gm.registerMethod(std::string(v.handler), [&gm, &v] { openWall(gm, v); });
+    gm.registerMethod(std::string(room.first.handler), [&gm, &room] { openFirstPanel(gm, room.first); });
+    gm.registerMethod(std::string(room.box.handler), [&gm, &room] { openKeyBox(gm, room.box); });
+    gm.registerMethod(std::string(room.eye.handler), [&gm, &room] { openEyeWall(gm, room.eye); });
+    gm.registerMethod(std::string(room.second.handler), [&gm, &room] { openSecondPanel(gm, room.second); });
+    gm.registerMethod(std::string(room.left.handler), [&gm, &room] { openLeftSocket(gm, room.left); });
+  }
+}
+
+}  // namespace kk::rooms

@@ -1,0 +1,111 @@
+// The switch room below the box room: three wall views, two boxes locked by
+// codes 05 and 06 that each hold a switch, the centre box with variant A of
+// item 10, and the stand for the king's key. The buttons inside the
+// close-ups (locks, pickups, switches, the stand's socket) live elsewhere.
+#include <string>
+
+#include "rooms/room_kit.h"
+
+namespace kk::rooms {
+namespace {
+
+using G = GameManager;
+
+struct Wall {
+  std::string_view handler;
+  int view;
+  Medal medal;
+};
+
+constexpr Wall kWalls[] = {
+    {"PushButton_Map4_1_WallTop", 1, {8, &G::flag_Collect09}},
+    {"PushButton_Map4_1_WallLeft", 2, {4, &G::flag_Collect08}},
+    {"PushButton_Map4_1_WallRight", 3, {}},
+};
+
+// A box behind a code lock: until the lock is solved the tap opens the
+// lock's close-up instead.
+struct LockedBox {
+  std::string_view handler;
+  Flag solved;
+  Group lock;
+  Flag hint;
+  int openBox;
+  // The loose variant B of the king's key lies only in the right box; its
+  // pickup record keeps it from reappearing once taken.
+  int looseSlot;
+  Flag looseTaken;
+  Flag switchOn;
+  int switchOff[2];
+};
+
+constexpr LockedBox kBoxes[] = {
+    {"PushButton_Map4_1_BoxL01", &G::flag_Ans05, ref::CI_Ans05, &G::Hint_Ans05, 5, -1, nullptr,
+     &G::Map4_1_BoxL_SwitchON, {11, 12}},
+    {"PushButton_Map4_1_BoxR01", &G::flag_Ans06, ref::CI_Ans06, &G::Hint_Ans06, 6, 10, &G::Map4_1_BoxL_Item05BGet,
+     &G::Map4_1_BoxR_SwitchON, {13, 14}},
+};
+
+void openLockedBox(G& gm, const LockedBox& b) {
+  gm.sound(ref::SE_UI, 1);
+  if (!(gm.*b.solved)) {
+    gm.show(b.lock, 0);
+    gm.show(b.lock, 1);
+    gm.*b.hint = true;
+    gm.show(b.lock, 6);
+    return;
+  }
+  gm.show(ref::CI_map4, 0);
+  gm.show(ref::CI_map4, b.openBox);
+  gm.schedule("Map4_1_ButtonON", 0.5);
+  gm.hide(b.lock, 6);
+  if (b.looseTaken) {
+    if (gm.*b.looseTaken) gm.hide(ref::CI_map4, b.looseSlot); else gm.show(ref::CI_map4, b.looseSlot);
+  }
+  if (gm.*b.switchOn) {
+    gm.hide(ref::CI_map4, b.switchOff[0]);
+    gm.hide(ref::CI_map4, b.switchOff[1]);
+  }
+}
+
+// Both switch buttons of the room view; the lock solutions show them too,
+// and nothing hides them again.
+void showSwitchButtons(G& gm) {
+  gm.show(ref::map4_1, 5);
+  gm.show(ref::map4_1, 6);
+}
+
+// Variant A of item 10 lies in the centre box until it has been taken; held
+// or lying in either of its sockets, it is no longer there.
+void openCentreBox(G& gm) {
+  gm.sound(ref::SE_UI, 1);
+  gm.show(ref::CI_map4, 0);
+  gm.show(ref::CI_map4, 7);
+  if (!gm.flag_Item10A && !gm.flag_Use10_1A && !gm.flag_Use10_2A) gm.show(ref::CI_map4, 15);
+  else gm.hide(ref::CI_map4, 15);
+}
+
+// The stand's own socket button is left to the socket's handlers.
+void openKeyStand(G& gm) {
+  gm.sound(ref::SE_UI, 1);
+  gm.show(ref::CI_Use05, 0);
+  gm.show(ref::CI_Use05, 10);
+  socketLook(gm, ref::CI_Use05, 13, 15, &G::flag_Use05_1A, &G::flag_Use05_1B);
+}
+
+}  // namespace
+
+void registerSwitchRoom(G& gm) {
+  for (const Wall& w : kWalls) {
+    gm.registerMethod(std::string(w.handler), [&gm, &w] {
+      openView(gm, ref::CI_map4, w.view);
+      medalRule(gm, ref::CI_map4, w.medal);
+    });
+  }
+  for (const LockedBox& b : kBoxes) gm.registerMethod(std::string(b.handler), [&gm, &b] { openLockedBox(gm, b); });
+  gm.registerMethod("Map4_1_ButtonON", [&gm] { showSwitchButtons(gm); });
+  gm.registerMethod("PushButton_Map4_1_BoxC01", [&gm] { openCentreBox(gm); });
+  gm.registerMethod("PushButton_Map4_1_Use05_1", [&gm] { openKeyStand(gm); });
+}
+
+}  // namespace kk::rooms
