@@ -1,5 +1,15 @@
 #include "closeups/chains.h"
+
+#include "closeups/chain_common.h"
+
 namespace kk {
-// FIXME: not written yet.
-void registerCloseupChains(GameManager&) {}
+
+void registerCloseupChains(GameManager& gm) {
+  chains::registerPickupsAndCloseButtons(gm);
+  chains::registerFirstFloorChains(gm);
+  chains::registerGateRoomChains(gm);
+  chains::registerSwitchRoomChains(gm);
+  chains::registerExitGateChains(gm);
+}
+
 }  // namespace kk

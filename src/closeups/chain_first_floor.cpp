@@ -1,0 +1,297 @@
+// The moving walls of the four first-floor rooms. The king's key in the
+// room's key box opens the left wall and shuts the right wall and the centre
+// gate; taking it out reverses that and, once the room's code lock is
+// solved, opens the centre doors and the gate behind them. The eye socket on
+// the right wall opens the centre doors and the right wall, and emptying it
+// shuts the doors again. Every chain reads the flags when its step runs, so
+// chains started close together act on what the earlier one already did.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "closeups/chain_common.h"
+
+namespace kk::chains {
+namespace {
+
+struct FirstFloorRoom {
+  std::string_view prefix;      // "Map1_1": method names are built from it
+  std::string_view inputOpener;  // the button that uncovers the code lock's input
+  Group view;
+  std::optional<Group> secondView;  // rooms with a second view repeat some slots there
+  Group lockCloseup;
+  std::array<Anim, 3> leftWall;
+  std::array<Anim, 3> rightWall;
+  Anim doorTop, doorBottom;
+  bool GameManager::* wallLeftOpen;
+  bool GameManager::* wallRightOpen;
+  bool GameManager::* doorsOpen;
+  bool GameManager::* gateOpen;
+  bool GameManager::* codeLockSolved;
+  bool GameManager::* eyeHoldsA;
+  bool GameManager::* eyeHoldsB;
+  bool GameManager::* boxRoomEyeOpen;  // the matching eye of the box room below
+  int keyChainSound;                   // SE_BG entry that starts the key chains' walls
+  bool lockShowsSecondGate;            // the lock chain also shuts the gate in the second view
+};
+
+constexpr std::array<FirstFloorRoom, 4> kRooms{{
+    {"Map1_1", "PushButton_CI_Ans07Input_Open", ref::map1_1, ref::map1_1a, ref::CI_Ans07,
+     {ref::map1_1L_Wall1_Move, ref::map1_1L_Wall2_Move, ref::map1_1L_Wall3_Move},
+     {ref::map1_1R_Wall1_Move, ref::map1_1R_Wall2_Move, ref::map1_1R_Wall3_Move}, ref::map1_1C_DoorTop_Move,
+     ref::map1_1C_DoorBottom_Move, &GameManager::Map1_1WallL_Open, &GameManager::Map1_1WallR_Open,
+     &GameManager::Map1_1WallC_Open, &GameManager::Map1_1C_GateOpen, &GameManager::flag_Ans07,
+     &GameManager::flag_Use01_1A, &GameManager::flag_Use01_1B, &GameManager::Map2BoxEye01_Open, 0, false},
+    {"Map1_2", "PushButton_CI_Ans08Input_Open", ref::map1_2, std::nullopt, ref::CI_Ans08,
+     {ref::map1_2L_Wall1_Move, ref::map1_2L_Wall2_Move, ref::map1_2L_Wall3_Move},
+     {ref::map1_2R_Wall1_Move, ref::map1_2R_Wall2_Move, ref::map1_2R_Wall3_Move}, ref::map1_2C_DoorTop_Move,
+     ref::map1_2C_DoorBottom_Move, &GameManager::Map1_2WallL_Open, &GameManager::Map1_2WallR_Open,
+     &GameManager::Map1_2WallC_Open, &GameManager::Map1_2C_GateOpen, &GameManager::flag_Ans08,
+     &GameManager::flag_Use02_1A, &GameManager::flag_Use02_1B, &GameManager::Map2BoxEye02_Open, 1, false},
+    {"Map1_3", "PushButton_CI_Ans09Input_Open", ref::map1_3, std::nullopt, ref::CI_Ans09,
+     {ref::map1_3L_Wall1_Move, ref::map1_3L_Wall2_Move, ref::map1_3L_Wall3_Move},
+     {ref::map1_3R_Wall1_Move, ref::map1_3R_Wall2_Move, ref::map1_3R_Wall3_Move}, ref::map1_3C_DoorTop_Move,
+     ref::map1_3C_DoorBottom_Move, &GameManager::Map1_3WallL_Open, &GameManager::Map1_3WallR_Open,
+     &GameManager::Map1_3WallC_Open, &GameManager::Map1_3C_GateOpen, &GameManager::flag_Ans09,
+     &GameManager::flag_Use03_1A, &GameManager::flag_Use03_1B, &GameManager::Map2BoxEye03_Open, 0, false},
+    {"Map1_4", "PushButton_CI_Ans10Input_Open", ref::map1_4, ref::map1_4a, ref::CI_Ans10,
+     {ref::map1_4L_Wall1_Move, ref::map1_4L_Wall2_Move, ref::map1_4L_Wall3_Move},
+     {ref::map1_4R_Wall1_Move, ref::map1_4R_Wall2_Move, ref::map1_4R_Wall3_Move}, ref::map1_4C_DoorTop_Move,
+     ref::map1_4C_DoorBottom_Move, &GameManager::Map1_4WallL_Open, &GameManager::Map1_4WallR_Open,
+     &GameManager::Map1_4WallC_Open, &GameManager::Map1_4C_GateOpen, &GameManager::flag_Ans10,
+     &GameManager::flag_Use04_1A, &GameManager::flag_Use04_1B, &GameManager::Map2BoxEye04_Open, 0, true},
+}};
+
+constexpr std::array<std::string_view, 3> kLeftOpen{"Map1L_Wall1_Open", "Map1L_Wall2_Open", "Map1L_Wall3_Open"};
+constexpr std::array<std::string_view, 3> kLeftClose{"Map1L_Wall1_Close", "Map1L_Wall2_Close", "Map1L_Wall3_Close"};
+constexpr std::array<std::string_view, 3> kRightOpen{"Map1R_Wall1_Open", "Map1R_Wall2_Open", "Map1R_Wall3_Open"};
+constexpr std::array<std::string_view, 3> kRightClose{"Map1R_Wall1_Close", "Map1R_Wall2_Close",
+                                                      "Map1R_Wall3_Close"};
+
+// Slots of the room view (and of the second view where the room has one).
+constexpr int kDoorsShut = 7, kGateShut = 10, kRightShut = 11, kLeftShut = 15;
+constexpr int kLeftOpenLook = 6, kLeftShutLook = 19, kRightShutLook = 4, kRightOpenLook = 5;
+
+void showSecond(GameManager& gm, const FirstFloorRoom& r, int slot) {
+  if (r.secondView) gm.show(*r.secondView, slot);
+}
+void hideSecond(GameManager& gm, const FirstFloorRoom& r, int slot) {
+  if (r.secondView) gm.hide(*r.secondView, slot);
+}
+void playAll(GameManager& gm, const std::array<Anim, 3>& handles, const std::array<std::string_view, 3>& clips) {
+  for (size_t i = 0; i < handles.size(); ++i) gm.clip(handles[i], clips[i]);
+}
+
+// The way up out of the room is offered only while the eye socket is
+// filled, the code lock solved and the gate open.
+void moveCheck(GameManager& gm, const FirstFloorRoom& r) {
+  if (!(gm.*r.eyeHoldsA || gm.*r.eyeHoldsB) || !(gm.*r.codeLockSolved)) return;
+  if (gm.*r.gateOpen) {
+    gm.show(ref::MoveButton, 3);
+    gm.show(ref::MoveButton, 11);
+  } else {
+    gm.hide(ref::MoveButton, 3);
+    gm.hide(ref::MoveButton, 11);
+  }
+}
+
+// ---- Key put in: left wall opens, right wall and gate shut ----
+
+void lock02(GameManager& gm, const FirstFloorRoom& r) {
+  gm.sound(ref::SE_BG, r.keyChainSound);
+  if (!(gm.*r.wallLeftOpen)) {
+    gm.hide(r.view, kLeftShutLook);
+    playAll(gm, r.leftWall, kLeftOpen);
+    gm.*r.wallLeftOpen = true;
+  }
+  if (gm.*r.wallRightOpen) {
+    gm.show(r.view, kRightShut);
+    playAll(gm, r.rightWall, kRightClose);
+    gm.*r.wallRightOpen = false;
+  }
+  if (gm.*r.gateOpen) {
+    gm.show(r.view, kGateShut);
+    if (r.lockShowsSecondGate) showSecond(gm, r, kGateShut);
+    gm.sound(ref::SE_BG, 2);
+    gm.hide(ref::MoveButton, 3);
+    gm.*r.gateOpen = false;
+  }
+  gm.schedule(name(r.prefix, "_KingsKey_Lock03"), 5);
+}
+
+void lock03(GameManager& gm, const FirstFloorRoom& r) {
+  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_BG, 1);
+  gm.hide(r.view, kLeftShut);
+  hideSecond(gm, r, kLeftShut);
+  showSecond(gm, r, kRightShut);
+  showSecond(gm, r, kGateShut);
+  gm.show(r.view, kLeftOpenLook);
+  gm.show(r.view, kRightShutLook);
+  moveCheck(gm, r);
+  gm.show(ref::MoveButton, 0);
+}
+
+// ---- Key taken out: left wall shuts, right wall opens, then doors and gate ----
+
+void open02(GameManager& gm, const FirstFloorRoom& r) {
+  gm.sound(ref::SE_BG, r.keyChainSound);
+  if (gm.*r.wallLeftOpen) {
+    gm.hide(r.view, kLeftOpenLook);
+    gm.show(r.view, kLeftShut);
+    showSecond(gm, r, kLeftShut);
+    playAll(gm, r.leftWall, kLeftClose);
+    gm.show(r.view, kLeftShutLook);
+    gm.*r.wallLeftOpen = false;
+    gm.schedule(name(r.prefix, "C_Open_MoveON01"), 5);
+  }
+  if (!(gm.*r.wallRightOpen)) {
+    gm.hide(r.view, kRightShutLook);
+    playAll(gm, r.rightWall, kRightOpen);
+    gm.schedule(name(r.prefix, "_KingsKey_Open03"), 5);
+    gm.*r.wallRightOpen = true;
+  }
+  if (gm.*r.codeLockSolved && !(gm.*r.gateOpen)) {
+    if (gm.*r.doorsOpen) {
+      // The eye opened the doors earlier: the gate follows at once.
+      gm.show(ref::MoveButton, 3);
+      hideSecond(gm, r, kDoorsShut);
+      gm.hide(r.view, kGateShut);
+      hideSecond(gm, r, kGateShut);
+      gm.sound(ref::SE_BG, 1);
+      gm.*r.gateOpen = true;
+      moveCheck(gm, r);
+      gm.schedule(name(r.prefix, "C_Open_MoveON01"), 5);
+    } else {
+      gm.show(r.view, kDoorsShut);
+      gm.clip(r.doorTop);
+      gm.clip(r.doorBottom);
+      gm.*r.doorsOpen = true;
+      gm.*r.boxRoomEyeOpen = true;
+      gm.schedule(name(r.prefix, "C_Use05Open01"), 5);
+    }
+  }
+}
+
+void open03(GameManager& gm, const FirstFloorRoom& r) {
+  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_BG, 2);
+  gm.hide(r.view, kRightShut);
+  hideSecond(gm, r, kRightShut);
+  moveCheck(gm, r);
+  gm.show(ref::MoveButton, 0);
+  gm.show(r.view, kRightOpenLook);
+}
+
+// The doors have finished opening: the gate behind them opens.
+void use05Open01(GameManager& gm, const FirstFloorRoom& r) {
+  gm.show(ref::MoveButton, 3);
+  gm.hide(r.view, kDoorsShut);
+  hideSecond(gm, r, kDoorsShut);
+  gm.hide(r.view, kGateShut);
+  hideSecond(gm, r, kGateShut);
+  gm.sound(ref::SE_BG, 1);
+  gm.*r.gateOpen = true;
+  moveCheck(gm, r);
+  gm.show(ref::MoveButton, 0);
+}
+
+void openMoveOn01(GameManager& gm) {
+  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, 11);
+}
+
+// ---- Eye filled: centre doors (if shut) and right wall open ----
+
+void eyeOpen01(GameManager& gm, const FirstFloorRoom& r) {
+  beginChain(gm, name(r.prefix, "C_EyeOpen_02"), 0.5);
+  gm.hide(r.view, kRightShutLook);
+}
+
+void eyeOpen02(GameManager& gm, const FirstFloorRoom& r) {
+  if (!(gm.*r.doorsOpen)) {
+    gm.show(r.view, kDoorsShut);
+    gm.clip(r.doorTop);
+    gm.clip(r.doorBottom);
+    gm.*r.doorsOpen = true;
+  }
+  gm.show(r.view, kRightShut);
+  for (const Anim& a : r.rightWall) gm.clip(a);
+  gm.sound(ref::SE_BG, 0);
+  gm.*r.wallRightOpen = true;
+  gm.schedule(name(r.prefix, "C_EyeOpen_03"), 5);
+}
+
+void eyeOpen03(GameManager& gm, const FirstFloorRoom& r) {
+  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_BG, 1);
+  gm.hide(r.view, kDoorsShut);
+  hideSecond(gm, r, kDoorsShut);
+  gm.hide(r.view, kRightShut);
+  hideSecond(gm, r, kRightShut);
+  gm.show(r.view, kRightOpenLook);
+  moveCheck(gm, r);
+  gm.show(ref::MoveButton, 0);
+}
+
+// ---- Eye emptied: centre doors shut; right wall and gate stay as they are ----
+
+void eyeClose01(GameManager& gm, const FirstFloorRoom& r) {
+  beginChain(gm, name(r.prefix, "C_EyeClose_02"), 0.5);
+  gm.hide(r.view, kRightOpenLook);
+}
+
+void eyeClose02(GameManager& gm, const FirstFloorRoom& r) {
+  gm.show(r.view, kDoorsShut);
+  showSecond(gm, r, kDoorsShut);
+  gm.clip(r.doorTop, "Map1C_DoopTop_Close");
+  gm.clip(r.doorBottom, "Map1C_DoorBottom_Close");
+  gm.sound(ref::SE_BG, 0);
+  gm.*r.doorsOpen = false;
+  gm.schedule(name(r.prefix, "C_EyeClose_03"), 5);
+}
+
+void eyeClose03(GameManager& gm, const FirstFloorRoom& r) {
+  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_BG, 2);
+  gm.show(r.view, kRightShutLook);
+  moveCheck(gm, r);
+  gm.show(ref::MoveButton, 0);
+}
+
+// The code lock's close-up starts with its input covered; this uncovers it.
+void openLockInput(GameManager& gm, const FirstFloorRoom& r) {
+  gm.hide(r.lockCloseup, 7);
+  gm.show(r.lockCloseup, 3);
+  gm.sound(ref::SE_UI, 2);
+}
+
+}  // namespace
+
+void registerFirstFloorChains(GameManager& gm) {
+  for (const FirstFloorRoom& r : kRooms) {
+    auto add = [&gm, &r](std::string_view suffix, void (*step)(GameManager&, const FirstFloorRoom&)) {
+      gm.registerMethod(name(r.prefix, suffix), [&gm, &r, step] { step(gm, r); });
+    };
+    add("_KingsKey_Lock01",
+        [](GameManager& g, const FirstFloorRoom& room) { beginChain(g, name(room.prefix, "_KingsKey_Lock02"), 0.2); });
+    add("_KingsKey_Lock02", lock02);
+    add("_KingsKey_Lock03", lock03);
+    add("_KingsKey_Open01",
+        [](GameManager& g, const FirstFloorRoom& room) { beginChain(g, name(room.prefix, "_KingsKey_Open02"), 0.2); });
+    add("_KingsKey_Open02", open02);
+    add("_KingsKey_Open03", open03);
+    add("C_Use05Open01", use05Open01);
+    add("C_Open_MoveON01", [](GameManager& g, const FirstFloorRoom&) { openMoveOn01(g); });
+    add("C_EyeOpen_01", eyeOpen01);
+    add("C_EyeOpen_02", eyeOpen02);
+    add("C_EyeOpen_03", eyeOpen03);
+    add("C_EyeClose_01", eyeClose01);
+    add("C_EyeClose_02", eyeClose02);
+    add("C_EyeClose_03", eyeClose03);
+    add("_MoveU_check01", moveCheck);
+    gm.registerMethod(std::string(r.inputOpener), [&gm, &r] { openLockInput(gm, r); });
+  }
+}
+
+}  // namespace kk::chains
