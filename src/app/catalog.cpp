@@ -7,6 +7,7 @@
 #include "escape/escape.h"
 #include "exploration/exploration.h"
 #include "frontend/frontend.h"
+#include "frontend/language_switcher.h"
 #include "hints/hints.h"
 #include "inventory/inventory.h"
 #include "locks/locks.h"
@@ -25,10 +26,13 @@ void add(std::vector<ControllerSlot>& out, std::string object, std::unique_ptr<C
   if (c) out.push_back({std::move(object), std::move(c)});
 }
 
-// Controllers every scene carries for sound, language and adverts.
+// Controllers every scene carries: the language controller and the adverts.
+// Only the first scene of a run builds the language controller, which then
+// outlives the scene switches (its factory gives none while one runs). The
+// advertising service is started in every scene, so that a run started in
+// any scene has it before its banners ask for adverts.
 void addCommon(std::vector<ControllerSlot>& out, ScenePort& port, const SceneSettings& s) {
-  add(out, "SoundManager", makeSoundManager(port, s));
-  add(out, "LanguageSwitcher", makeLanguageSwitcher(port, s));
+  add(out, std::string(kLanguageSwitcherObject), makeLanguageSwitcher(port, s));
   add(out, "AdmobStartUp", makeAdmobStartUp(port, s));
   add(out, "AdMobBanner1", makeAdMobBanner(1, port, s));
   add(out, "AdMobBanner2", makeAdMobBanner(2, port, s));
@@ -44,6 +48,8 @@ SceneCatalog makeCatalog() {
   cat.add("TitleScene", [](ScenePort& port, const SceneSettings& s) {
     std::vector<ControllerSlot> out;
     add(out, "TitleManager", makeTitleManager(port, s));
+    // The title plays the maker-logo jingle through the sound controller.
+    add(out, "SoundManager", makeSoundManager(port, s));
     addCommon(out, port, s);
     add(out, "IDFA", makeIDFA(port, s));
     return out;
@@ -54,6 +60,8 @@ SceneCatalog makeCatalog() {
     // GameManager's start-up finds it on "AdMobManager".
     add(out, "AdMobManager", makeAdMobReward(port, s));
     add(out, "GameManager", std::make_unique<GameManager>(port, s, gameModules()));
+    // The settings panel's music and effect switches and the game's sound cues.
+    add(out, "SoundManager", makeSoundManager(port, s));
     addCommon(out, port, s);
     return out;
   });

@@ -21,7 +21,7 @@ std::span<const std::string_view> GameManager::savedFlagNames() { return kSavedF
 std::span<const std::string_view> GameManager::sceneFlagNames() { return kSceneFlagNames; }
 
 GameManager::GameManager(ScenePort& port, const SceneSettings& settings, std::span<const GameModule> modules)
-    : Controller("GameManager", port) {
+    : Controller("GameManager", port), sceneSettings(settings) {
   // Starting values are settings of the authored scene; a field the scene
   // leaves alone starts at false or 0.
   MapNo = settings.getInt("MapNo", 0);

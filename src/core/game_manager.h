@@ -48,6 +48,10 @@ class GameManager : public Controller {
   // Scene references found at start-up (Part of the binding step).
   Controller* admscript = nullptr;  // the AdMobReward controller on "AdMobManager"
 
+  // The authored scene's settings, kept for per-build values that handlers
+  // read when they run (the outside addresses of the settings panel).
+  SceneSettings sceneSettings;
+
   // Hooks that modules fill: the start-up sequence and per-frame updates.
   std::function<void()> startUp;
   std::vector<std::function<void()>> frameUpdates;
