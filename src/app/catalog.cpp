@@ -56,10 +56,12 @@ SceneCatalog makeCatalog() {
   });
   cat.add("GameScene", [](ScenePort& port, const SceneSettings& s) {
     std::vector<ControllerSlot> out;
-    // The rewarded-advert controller sits before GameManager so that
-    // GameManager's start-up finds it on "AdMobManager".
-    add(out, "AdMobManager", makeAdMobReward(port, s));
     add(out, "GameManager", std::make_unique<GameManager>(port, s, gameModules()));
+    // Every controller of the scene exists before any start-up runs, so
+    // GameManager's start-up finds this one on "AdMobManager". Updating
+    // after GameManager, it hands an earned reward over one frame and
+    // GameManager starts the board on the next.
+    add(out, "AdMobManager", makeAdMobReward(port, s));
     // The settings panel's music and effect switches and the game's sound cues.
     add(out, "SoundManager", makeSoundManager(port, s));
     addCommon(out, port, s);
