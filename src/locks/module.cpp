@@ -1,5 +1,4 @@
 #include "locks/locks.h"
-
 #include "locks/opening.h"
 
 namespace kk {
@@ -9,7 +8,7 @@ namespace {
 constexpr Group kCloseups[15] = {ref::CI_Ans01, ref::CI_Ans02, ref::CI_Ans03, ref::CI_Ans04, ref::CI_Ans05,
                                  ref::CI_Ans06, ref::CI_Ans07, ref::CI_Ans08, ref::CI_Ans09, ref::CI_Ans10,
                                  ref::CI_Ans11, ref::CI_Ans12, ref::CI_Ans13, ref::CI_Ans14, ref::CI_Ans15};
-constexpr bool GameManager::* kHints[15] = {
+constexpr bool GameManager::*kHints[15] = {
     &GameManager::Hint_Ans01, &GameManager::Hint_Ans02, &GameManager::Hint_Ans03, &GameManager::Hint_Ans04,
     &GameManager::Hint_Ans05, &GameManager::Hint_Ans06, &GameManager::Hint_Ans07, &GameManager::Hint_Ans08,
     &GameManager::Hint_Ans09, &GameManager::Hint_Ans10, &GameManager::Hint_Ans11, &GameManager::Hint_Ans12,

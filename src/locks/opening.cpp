@@ -24,10 +24,14 @@ struct ChainTiming {
 };
 constexpr ChainTiming timing(Guards g) {
   switch (g) {
-    case Guards::Box: return {0.5, 1};
-    case Guards::RoomGate: return {0.6, 0};
-    case Guards::WallGate: return {0.6, 2.2};
-    case Guards::Hall: return {0.5, 0};
+    case Guards::Box:
+      return {0.5, 1};
+    case Guards::RoomGate:
+      return {0.6, 0};
+    case Guards::WallGate:
+      return {0.6, 2.2};
+    case Guards::Hall:
+      return {0.5, 0};
   }
   return {0, 0};
 }
@@ -68,29 +72,29 @@ constexpr LockRow kLocks[15] = {
      "Map1_3_BoxOpen_Move", "Map1_3_BoxOpen_Fade", kNoAnim, kNoAnim, 1, 2},
     {4, ref::CI_Ans04, &GM::flag_Ans04, &GM::Hint_Ans04, nullptr, Guards::Box, ref::map1_4, ref::map1_4a,
      "Map1_4_BoxOpen_Move", "Map1_4_BoxOpen_Fade", kNoAnim, kNoAnim, 1, 2},
-    {5, ref::CI_Ans05, &GM::flag_Ans05, &GM::Hint_Ans05, nullptr, Guards::Box, ref::map4_1, kNone, {}, {},
+    {5, ref::CI_Ans05, &GM::flag_Ans05, &GM::Hint_Ans05, nullptr, Guards::Box, ref::map4_1, kNone, "", "",
      ref::map4_BoxDoorL_Open, kNoAnim, 14, 5},
-    {6, ref::CI_Ans06, &GM::flag_Ans06, &GM::Hint_Ans06, nullptr, Guards::Box, ref::map4_1, kNone, {}, {},
+    {6, ref::CI_Ans06, &GM::flag_Ans06, &GM::Hint_Ans06, nullptr, Guards::Box, ref::map4_1, kNone, "", "",
      ref::map4_BoxDoorR_Open, kNoAnim, 15, 6},
     {7, ref::CI_Ans07, &GM::flag_Ans07, &GM::Hint_Ans07, &GM::Map1_1C_GateOpen, Guards::RoomGate, ref::map1_1,
-     ref::map1_1a, {}, {}, kNoAnim, kNoAnim, 0, 0, "Map1_1_MoveU_check01"},
+     ref::map1_1a, "", "", kNoAnim, kNoAnim, 0, 0, "Map1_1_MoveU_check01"},
     {8, ref::CI_Ans08, &GM::flag_Ans08, &GM::Hint_Ans08, &GM::Map1_2C_GateOpen, Guards::RoomGate, ref::map1_2, kNone,
-     {}, {}, kNoAnim, kNoAnim, 0, 0, "Map1_2_MoveU_check01"},
+     "", "", kNoAnim, kNoAnim, 0, 0, "Map1_2_MoveU_check01"},
     {9, ref::CI_Ans09, &GM::flag_Ans09, &GM::Hint_Ans09, &GM::Map1_3C_GateOpen, Guards::RoomGate, ref::map1_3, kNone,
-     {}, {}, kNoAnim, kNoAnim, 0, 0, "Map1_3_MoveU_check01"},
+     "", "", kNoAnim, kNoAnim, 0, 0, "Map1_3_MoveU_check01"},
     {10, ref::CI_Ans10, &GM::flag_Ans10, &GM::Hint_Ans10, &GM::Map1_4C_GateOpen, Guards::RoomGate, ref::map1_4,
-     ref::map1_4a, {}, {}, kNoAnim, kNoAnim, 0, 0, "Map1_4_MoveU_check01"},
+     ref::map1_4a, "", "", kNoAnim, kNoAnim, 0, 0, "Map1_4_MoveU_check01"},
     {11, ref::CI_Ans11, &GM::flag_Ans11, &GM::Hint_Ans11, nullptr, Guards::WallGate, ref::map3_1, kNone,
-     "Map3_1_Box_Use06_1ON", {}, ref::map3_1C_Gate_Top, ref::map3_1C_Gate_Bottom, 0, 0, {}, &GM::Map3_1_WallC_Open,
+     "Map3_1_Box_Use06_1ON", "", ref::map3_1C_Gate_Top, ref::map3_1C_Gate_Bottom, 0, 0, "", &GM::Map3_1_WallC_Open,
      &GM::Map3_1_Use06BoxStandON},
     {12, ref::CI_Ans12, &GM::flag_Ans12, &GM::Hint_Ans12, nullptr, Guards::WallGate, ref::map3_2, kNone,
-     "Map3_2_Box_Use07_1ON", {}, ref::map3_2C_Gate_Top, ref::map3_2C_Gate_Bottom, 0, 0, {}, &GM::Map3_2_WallC_Open,
+     "Map3_2_Box_Use07_1ON", "", ref::map3_2C_Gate_Top, ref::map3_2C_Gate_Bottom, 0, 0, "", &GM::Map3_2_WallC_Open,
      &GM::Map3_2_Use07BoxStandON},
     {13, ref::CI_Ans13, &GM::flag_Ans13, &GM::Hint_Ans13, nullptr, Guards::WallGate, ref::map3_3, kNone,
-     "Map3_3_Box_Use08_1ON", {}, ref::map3_3C_Gate_Top, ref::map3_3C_Gate_Bottom, 0, 0, {}, &GM::Map3_3_WallC_Open,
+     "Map3_3_Box_Use08_1ON", "", ref::map3_3C_Gate_Top, ref::map3_3C_Gate_Bottom, 0, 0, "", &GM::Map3_3_WallC_Open,
      &GM::Map3_3_Use08BoxStandON},
     {14, ref::CI_Ans14, &GM::flag_Ans14, &GM::Hint_Ans14, nullptr, Guards::WallGate, ref::map3_4, kNone,
-     "Map3_4_Box_Use09_1ON", {}, ref::map3_4C_Gate_Top, ref::map3_4C_Gate_Bottom, 0, 0, {}, &GM::Map3_4_WallC_Open,
+     "Map3_4_Box_Use09_1ON", "", ref::map3_4C_Gate_Top, ref::map3_4C_Gate_Bottom, 0, 0, "", &GM::Map3_4_WallC_Open,
      &GM::Map3_4_Use09BoxStandON},
     {15, ref::CI_Ans15, &GM::flag_Ans15, &GM::Hint_Ans15, nullptr, Guards::Hall, ref::map5_1, kNone},
 };
@@ -188,7 +192,8 @@ void openLock(GameManager& gm, int lock) {
 
 void registerOpenings(GameManager& gm) {
   for (const LockRow& r : kLocks) {
-    gm.registerMethod("PushButton_Ans" + twoDigits(r.lock) + "_DebugCorrect", [&gm, lock = r.lock] { openLock(gm, lock); });
+    gm.registerMethod("PushButton_Ans" + twoDigits(r.lock) + "_DebugCorrect",
+                      [&gm, lock = r.lock] { openLock(gm, lock); });
     gm.registerMethod(stepName(r.lock, 1), [&gm, &r] { revealFirst(gm, r); });
     gm.registerMethod(stepName(r.lock, 2), [&gm, &r] { revealSecond(gm, r); });
     if (timing(r.guards).toThird > 0) gm.registerMethod(stepName(r.lock, 3), [&gm, &r] { revealThird(gm, r); });

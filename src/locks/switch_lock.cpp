@@ -7,10 +7,10 @@ namespace kk::locks {
 namespace {
 
 constexpr int kSwitches = 9;
-constexpr bool GameManager::* kSwitch[kSwitches] = {
-    &GameManager::Ans13_01, &GameManager::Ans13_02, &GameManager::Ans13_03, &GameManager::Ans13_04,
-    &GameManager::Ans13_05, &GameManager::Ans13_06, &GameManager::Ans13_07, &GameManager::Ans13_08,
-    &GameManager::Ans13_09};
+constexpr bool GameManager::*kSwitch[kSwitches] = {
+    &GameManager::Ans13_01, &GameManager::Ans13_02, &GameManager::Ans13_03,
+    &GameManager::Ans13_04, &GameManager::Ans13_05, &GameManager::Ans13_06,
+    &GameManager::Ans13_07, &GameManager::Ans13_08, &GameManager::Ans13_09};
 
 // Each switch has three look objects in Ans13button_0: look 0 at slot s-1
 // (as the scene first shows it), look 1 at 10+(s-1) (on), look 2 at

@@ -20,25 +20,16 @@ struct WheelLock {
   // of wrapping round, opens almost at once, and most of its handlers sound
   // like the room rather than like a wheel.
   bool wraps = true;
-  double pause = 0.5;    // from the deciding press to the opening step
-  int roomSounds = 0;    // press handlers 1 ... roomSounds play SE_BG[3], the rest SE_UI[13]
+  double pause = 0.5;  // from the deciding press to the opening step
+  int roomSounds = 0;  // press handlers 1 ... roomSounds play SE_BG[3], the rest SE_UI[13]
 };
 
 constexpr WheelLock kWheelLocks[] = {
-    {1, 4, 8, {5, 6, 3, 7}},
-    {2, 4, 10, {3, 1, 4, 6}},
-    {3, 4, 8, {6, 7, 0, 4}},
-    {4, 4, 8, {6, 3, 5, 7}},
-    {5, 4, 8, {7, 2, 5, 6}},
-    {6, 4, 8, {5, 6, 3, 4}},
-    {7, 4, 10, {2, 6, 7, 3}},
-    {8, 5, 10, {3, 0, 4, 5, 3}},
-    {9, 3, 10, {6, 8, 5}},
-    {10, 4, 8, {1, 3, 5, 7}},
-    {11, 1, 5, {4}, false, 0.01, 4},
-    {12, 4, 8, {5, 4, 7, 6}},
-    {14, 4, 12, {3, 1, 9, 10}},
-    {15, 7, 8, {4, 3, 1, 2, 5, 6, 7}},
+    {1, 4, 8, {5, 6, 3, 7}},    {2, 4, 10, {3, 1, 4, 6}},          {3, 4, 8, {6, 7, 0, 4}},
+    {4, 4, 8, {6, 3, 5, 7}},    {5, 4, 8, {7, 2, 5, 6}},           {6, 4, 8, {5, 6, 3, 4}},
+    {7, 4, 10, {2, 6, 7, 3}},   {8, 5, 10, {3, 0, 4, 5, 3}},       {9, 3, 10, {6, 8, 5}},
+    {10, 4, 8, {1, 3, 5, 7}},   {11, 1, 5, {4}, false, 0.01, 4},   {12, 4, 8, {5, 4, 7, 6}},
+    {14, 4, 12, {3, 1, 9, 10}}, {15, 7, 8, {4, 3, 1, 2, 5, 6, 7}},
 };
 
 // The wheel groups Ans01button_0 ... Ans15button_0, by lock.

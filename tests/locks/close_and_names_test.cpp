@@ -34,20 +34,45 @@ TEST(LockCloseButton, HidesEveryLockViewAndClearsAllFifteenHints) {
 // none of the names they only schedule or run.
 TEST(LockMethods, RegistersItsFamiliesAndNothingElse) {
   LockGame g;
-  const std::vector<std::string> present = {
-      "PushButton_Ans1_1",          "PushButton_Ans1_8",          "PushButton_Ans2_10",
-      "PushButton_Ans8_10",         "PushButton_Ans11_5",         "PushButton_Ans14_12",
-      "PushButton_Ans15_8",         "Ans01_Correct01",            "Ans15_Correct01",
-      "Ans13_Correct01",            "Ans13_CorrectCheck",         "PushButton_Ans13_Button1_0",
-      "PushButton_Ans13_Button9_2", "PushButton_Ans01_DebugCorrect", "PushButton_Ans13_DebugCorrect",
-      "PushButton_Ans15_DebugCorrect", "CorrectAns01_03",         "CorrectAns06_03",
-      "CorrectAns10_02",            "CorrectAns13_03",            "CorrectAns14_03",
-      "CorrectAns15_02",            "PushButton_Close_AnsCI"};
-  const std::vector<std::string> absent = {
-      "PushButton_Ans1_9",   "PushButton_Ans01_1", "PushButton_Ans2_11", "PushButton_Ans11_6",
-      "PushButton_Ans13_1",  "PushButton_Ans14_13", "PushButton_Ans15_9", "Ans13_Correct02",
-      "PushButton_Ans13_Button10_0", "PushButton_Ans13_Button1_3", "CorrectAns07_03", "CorrectAns15_03",
-      "CorrectAns01_04",     "ChangeAns01ButtonNO", "UIItemIcon_Update", "PushButton_Ans16_DebugCorrect"};
+  const std::vector<std::string> present = {"PushButton_Ans1_1",
+                                            "PushButton_Ans1_8",
+                                            "PushButton_Ans2_10",
+                                            "PushButton_Ans8_10",
+                                            "PushButton_Ans11_5",
+                                            "PushButton_Ans14_12",
+                                            "PushButton_Ans15_8",
+                                            "Ans01_Correct01",
+                                            "Ans15_Correct01",
+                                            "Ans13_Correct01",
+                                            "Ans13_CorrectCheck",
+                                            "PushButton_Ans13_Button1_0",
+                                            "PushButton_Ans13_Button9_2",
+                                            "PushButton_Ans01_DebugCorrect",
+                                            "PushButton_Ans13_DebugCorrect",
+                                            "PushButton_Ans15_DebugCorrect",
+                                            "CorrectAns01_03",
+                                            "CorrectAns06_03",
+                                            "CorrectAns10_02",
+                                            "CorrectAns13_03",
+                                            "CorrectAns14_03",
+                                            "CorrectAns15_02",
+                                            "PushButton_Close_AnsCI"};
+  const std::vector<std::string> absent = {"PushButton_Ans1_9",
+                                           "PushButton_Ans01_1",
+                                           "PushButton_Ans2_11",
+                                           "PushButton_Ans11_6",
+                                           "PushButton_Ans13_1",
+                                           "PushButton_Ans14_13",
+                                           "PushButton_Ans15_9",
+                                           "Ans13_Correct02",
+                                           "PushButton_Ans13_Button10_0",
+                                           "PushButton_Ans13_Button1_3",
+                                           "CorrectAns07_03",
+                                           "CorrectAns15_03",
+                                           "CorrectAns01_04",
+                                           "ChangeAns01ButtonNO",
+                                           "UIItemIcon_Update",
+                                           "PushButton_Ans16_DebugCorrect"};
   for (const auto& n : present) EXPECT_TRUE(g.gm().hasMethod(n)) << n;
   for (const auto& n : absent) EXPECT_FALSE(g.gm().hasMethod(n)) << n;
   // 121 wheel presses, 15 opening steps, the check, 27 switch looks, 15

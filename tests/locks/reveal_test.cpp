@@ -139,7 +139,7 @@ TEST(LockReveal, EveryLockEndsItsRevealOnTimeWithItsOwnObjects) {
     int lock;
     const char* end;  // time of the last line
     Lines lines;      // lines of the later steps
-    bool GameManager::* flag = nullptr;
+    bool GameManager::*flag = nullptr;
   };
   const Case cases[] = {
       {1, "2.500", {"1.500 hide map1_1a[1]", "2.500 show map1_1[2]"}},
@@ -152,13 +152,21 @@ TEST(LockReveal, EveryLockEndsItsRevealOnTimeWithItsOwnObjects) {
       {8, "1.600", {"1.600 hide map1_2[10]", "1.600 log Map1_2_MoveU_check01 ran"}, &GameManager::Map1_2C_GateOpen},
       {9, "1.600", {"1.600 hide map1_3[10]", "1.600 log Map1_3_MoveU_check01 ran"}, &GameManager::Map1_3C_GateOpen},
       {10, "1.600", {"1.600 hide map1_4a[10]", "1.600 log Map1_4_MoveU_check01 ran"}, &GameManager::Map1_4C_GateOpen},
-      {11, "3.800", {"1.600 clip map3_1C_Gate_Top Map3_WallC_Top_Open", "3.800 show map3_1[5]"},
+      {11,
+       "3.800",
+       {"1.600 clip map3_1C_Gate_Top Map3_WallC_Top_Open", "3.800 show map3_1[5]"},
        &GameManager::Map3_1_Use06BoxStandON},
-      {12, "3.800", {"1.600 clip map3_2C_Gate_Bottom Map3_WallC_Bott_Open", "3.800 tween Map3_2_Box_Use07_1ON"},
+      {12,
+       "3.800",
+       {"1.600 clip map3_2C_Gate_Bottom Map3_WallC_Bott_Open", "3.800 tween Map3_2_Box_Use07_1ON"},
        &GameManager::Map3_2_Use07BoxStandON},
-      {13, "3.800", {"1.600 clip map3_3C_Gate_Top Map3_WallC_Top_Open", "3.800 tween Map3_3_Box_Use08_1ON"},
+      {13,
+       "3.800",
+       {"1.600 clip map3_3C_Gate_Top Map3_WallC_Top_Open", "3.800 tween Map3_3_Box_Use08_1ON"},
        &GameManager::Map3_3_Use08BoxStandON},
-      {14, "3.800", {"1.600 clip map3_4C_Gate_Top Map3_WallC_Top_Open", "3.800 show map3_4[13]"},
+      {14,
+       "3.800",
+       {"1.600 clip map3_4C_Gate_Top Map3_WallC_Top_Open", "3.800 show map3_4[13]"},
        &GameManager::Map3_4_Use09BoxStandON},
       {15, "1.500", {"1.500 show map5_1[52]"}},
   };

@@ -22,10 +22,17 @@ TEST(SwitchLock, EachLookHandlerSwapsItsLookForTheNextAndSetsTheSwitch) {
     bool on;
   };
   const Case cases[] = {
-      {1, 0, 0, 10, true},   {1, 1, 10, 20, false}, {1, 2, 20, 10, true},  {5, 0, 4, 14, true},
-      {8, 0, 7, 17, true},   {8, 1, 17, 27, false}, {8, 2, 27, 17, true},
+      {1, 0, 0, 10, true},
+      {1, 1, 10, 20, false},
+      {1, 2, 20, 10, true},
+      {5, 0, 4, 14, true},
+      {8, 0, 7, 17, true},
+      {8, 1, 17, 27, false},
+      {8, 2, 27, 17, true},
       // Switch 9's look 0 goes straight to the off look.
-      {9, 0, 8, 28, false},  {9, 1, 18, 28, false}, {9, 2, 28, 18, true},
+      {9, 0, 8, 28, false},
+      {9, 1, 18, 28, false},
+      {9, 2, 28, 18, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(look(c.sw, c.look));
@@ -96,8 +103,8 @@ TEST(SwitchLock, ASwitchFlippedDuringThePauseKeepsTheLockShut) {
     int sw, look;
   };
   const Case cases[] = {
-      {"before the check", 0.02, 4, 0},   // the check itself fails
-      {"during the pause", 0.3, 9, 1},    // switch 9 off again
+      {"before the check", 0.02, 4, 0},  // the check itself fails
+      {"during the pause", 0.3, 9, 1},   // switch 9 off again
       {"just before opening", 0.549, 2, 0},
   };
   for (const Case& c : cases) {

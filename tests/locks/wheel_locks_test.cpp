@@ -21,11 +21,13 @@ struct Code {
 // The codes as the puzzle design gives them, written out independently of
 // the game's own table so that a mistyped digit there shows up here.
 const Code kCodes[] = {
-    {1, 8, {5, 6, 3, 7}, 0.5},     {2, 10, {3, 1, 4, 6}, 0.5},  {3, 8, {6, 7, 0, 4}, 0.5},
-    {4, 8, {6, 3, 5, 7}, 0.5},     {5, 8, {7, 2, 5, 6}, 0.5},   {6, 8, {5, 6, 3, 4}, 0.5},
-    {7, 10, {2, 6, 7, 3}, 0.5},    {8, 10, {3, 0, 4, 5, 3}, 0.5}, {9, 10, {6, 8, 5}, 0.5},
-    {10, 8, {1, 3, 5, 7}, 0.5},    {11, 5, {4}, 0.01},          {12, 8, {5, 4, 7, 6}, 0.5},
-    {14, 12, {3, 1, 9, 10}, 0.5},  {15, 8, {4, 3, 1, 2, 5, 6, 7}, 0.5},
+    {1, 8, {5, 6, 3, 7}, 0.5},    {2, 10, {3, 1, 4, 6}, 0.5},
+    {3, 8, {6, 7, 0, 4}, 0.5},    {4, 8, {6, 3, 5, 7}, 0.5},
+    {5, 8, {7, 2, 5, 6}, 0.5},    {6, 8, {5, 6, 3, 4}, 0.5},
+    {7, 10, {2, 6, 7, 3}, 0.5},   {8, 10, {3, 0, 4, 5, 3}, 0.5},
+    {9, 10, {6, 8, 5}, 0.5},      {10, 8, {1, 3, 5, 7}, 0.5},
+    {11, 5, {4}, 0.01},           {12, 8, {5, 4, 7, 6}, 0.5},
+    {14, 12, {3, 1, 9, 10}, 0.5}, {15, 8, {4, 3, 1, 2, 5, 6, 7}, 0.5},
 };
 
 bool solvedFlag(GameManager& gm, int lock) { return *gm.flag("flag_Ans" + nn(lock)); }
@@ -129,7 +131,7 @@ TEST(WheelLocks, HandlersAboveTheWheelsTurnTheirEntryThenFault) {
     const char* sound;
   };
   const Case cases[] = {{1, 5, "SE_UI[13]"}, {1, 8, "SE_UI[13]"}, {9, 10, "SE_UI[13]"}, {14, 12, "SE_UI[13]"},
-                        {11, 2, "SE_BG[3]"}, {11, 4, "SE_BG[3]"},  {11, 5, "SE_UI[13]"}};
+                        {11, 2, "SE_BG[3]"}, {11, 4, "SE_BG[3]"}, {11, 5, "SE_UI[13]"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("PushButton_Ans" + std::to_string(c.lock) + "_" + std::to_string(c.handler));
     LockGame g;
@@ -190,12 +192,15 @@ TEST(WheelLocks, OpeningSavesTheSolvedFlagATenthOfASecondLater) {
     const char* savedTrue;
     const char* notYet;
   };
-  const Case cases[] = {{7, "Map1_1C_GateOpen", "flag_Ans08"}, {10, "Map1_4C_GateOpen", "Map1_1C_GateOpen"},
-                        {11, "flag_Ans11", "Map3_1_WallC_Open"}, {2, "flag_Ans02", "flag_Ans01"}};
+  const Case cases[] = {{7, "Map1_1C_GateOpen", "flag_Ans08"},
+                        {10, "Map1_4C_GateOpen", "Map1_1C_GateOpen"},
+                        {11, "flag_Ans11", "Map3_1_WallC_Open"},
+                        {2, "flag_Ans02", "flag_Ans01"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("lock " + std::to_string(c.lock));
     LockGame g;
-    const Code& code = *std::find_if(std::begin(kCodes), std::end(kCodes), [&](const Code& k) { return k.lock == c.lock; });
+    const Code& code =
+        *std::find_if(std::begin(kCodes), std::end(kCodes), [&](const Code& k) { return k.lock == c.lock; });
     for (size_t k = 0; k < code.solution.size(); ++k) g.press(c.lock, static_cast<int>(k) + 1, code.solution[k]);
     g.wait(code.pause + 0.099);
     EXPECT_EQ(g.countSince(0, "save "), 0u);
