@@ -12,11 +12,14 @@
 namespace kk::test {
 
 // Starting flags by name, so that the expected values of a test are written
-// independently of the socket table they check.
+// independently of the socket table they check. Every saved flag starts
+// clear (the scene's own starting values put variants into sockets), so a
+// test sees only the flags it names.
 inline GameOptions socketGame(std::map<std::string, bool> flags) {
   GameOptions o;
   o.modules = {registerSockets};
   o.configure = [flags](GameManager& gm) {
+    for (std::string_view name : GameManager::savedFlagNames()) *gm.flag(name) = false;
     for (const auto& [name, value] : flags) {
       bool* f = gm.flag(name);
       if (!f) throw std::runtime_error("no flag " + name);
