@@ -58,9 +58,11 @@ constexpr GradeSlots kPerfectTreasure{{false, true, false, true}};
 void settingsGradeSlots(GameManager& gm) {
   gm.hide(ref::CI_Setting, 3);
   gm.show(ref::CI_Setting, 4);
-  const GradeSlots& g = gm.Exit_PerfectTreasure ? kPerfectTreasure
-                        : gm.Exit_GoodTreasure  ? kGoodTreasure
-                                                : kNoGradeOrNoTreasure;
+  // The same order of tests as the settings panel's own opening.
+  const GradeSlots& g = gm.Exit_NoTreasure        ? kNoGradeOrNoTreasure
+                        : gm.Exit_GoodTreasure    ? kGoodTreasure
+                        : gm.Exit_PerfectTreasure ? kPerfectTreasure
+                                                  : kNoGradeOrNoTreasure;
   for (int i = 0; i < 4; ++i) {
     if (g.shown[i])
       gm.show(ref::CI_Setting, 5 + i);
