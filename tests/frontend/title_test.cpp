@@ -1,0 +1,67 @@
+// The title scene's timeline and its start control.
+#include <gtest/gtest.h>
+
+#include "frontend_bench.h"
+
+namespace kk {
+namespace {
+
+TEST(TitleScene, SplashMusicAndTitleFollowTheirTimeline) {
+  test::TestGame g(test::frontendGame());
+  g.load("TitleScene");
+  g.wait(10);
+  for (const char* line : {"3.000 show Title_SoundObj[0]", "3.000 clip Title_CliffR1_MoveStart01",
+                           "3.000 clip Title_CliffR2_MoveStart01", "3.000 clip Title_CliffL1_MoveStart01",
+                           "3.000 clip Title_CliffL2_MoveStart01", "6.000 hide Loading_ZervaLogo[0]",
+                           "6.000 show TitleLogo[0]", "6.000 show Title_SoundObj[1]", "9.000 show Title_Obj[0]",
+                           "9.000 hide TitleLogo[0]", "9.000 show TitleLogo[1]", "9.000 show TitleLogo[2]"})
+    EXPECT_TRUE(g.has(line)) << line;
+  // The start control becomes reachable only with the finished title.
+  EXPECT_EQ(g.matching("show Title_Obj[0]"), std::vector<std::string>{"9.000 show Title_Obj[0]"});
+  EXPECT_TRUE(g.matching("switch").empty());
+}
+
+TEST(TitleScene, StartPartsTheCliffsStopsTheMusicAndLoadsTheGame) {
+  test::TestGame g(test::frontendGame());
+  g.load("TitleScene");
+  g.wait(10);
+  const size_t m = g.mark();
+  g.tap("PushButton_StartGame");
+  const std::vector<std::string> atTap = {"tap PushButton_StartGame",
+                                          "sound SE_UI[2]",
+                                          "hide Title_Obj[0]",
+                                          "show TitleFade[0]",
+                                          "clip Title_CliffR1_MoveStart01 Title_BG_CliffR1_End01",
+                                          "clip Title_CliffR2_MoveStart01 Title_BG_CliffR2_End01",
+                                          "clip Title_CliffL1_MoveStart01 Title_BG_CliffL1_End01",
+                                          "clip Title_CliffL2_MoveStart01 Title_BG_CliffL2_End01",
+                                          "tween Title_BG_UP01",
+                                          "schedule SE_Ef_Stop 2",
+                                          "schedule LoadGameScene 3"};
+  EXPECT_EQ(test::untimed(g, m), atTap);
+  g.wait(2.9);
+  EXPECT_TRUE(g.has("12.000 hide Title_SoundObj[0]"));
+  EXPECT_EQ(g.host().sceneName(), "TitleScene");
+  g.wait(0.2);
+  EXPECT_TRUE(g.has("13.000 switch GameScene"));
+  EXPECT_EQ(g.host().sceneName(), "GameScene");
+}
+
+// A second tap replays the sound and clips, but the game is loaded once,
+// 3 s after the first tap: the switch ends the title's later calls.
+TEST(TitleScene, ASecondTapDoesNotDelayOrRepeatTheSwitch) {
+  test::TestGame g(test::frontendGame());
+  g.load("TitleScene");
+  g.tap("PushButton_StartGame");
+  g.wait(1);
+  g.tap("PushButton_StartGame");
+  g.wait(5);
+  EXPECT_EQ(g.matching("sound SE_UI[2]").size(), 2u);
+  EXPECT_EQ(g.matching("switch"), std::vector<std::string>{"3.000 switch GameScene"});
+  EXPECT_FALSE(g.has("4.000 run LoadGameScene"));
+  // The splash steps scheduled at start-up died with the title too.
+  EXPECT_FALSE(g.has("6.000 run ZervaLogo_OFF"));
+}
+
+}  // namespace
+}  // namespace kk
