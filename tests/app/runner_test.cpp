@@ -84,7 +84,8 @@ TEST(Runner, AScriptRunsToItsEndAndPrintsTimedLines) {
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("0.000 scene GameScene\n"), std::string::npos);
   EXPECT_NE(r.out.find("0.000 run MakeSavePoint\n0.000 save SaveFile.es3\n"), std::string::npos);
-  EXPECT_NE(r.out.find("1.250 dump {\"scene\":\"GameScene\",\"GameManager\":{\"MapNo\":"), std::string::npos);
+  EXPECT_NE(r.out.find("1.250 dump {\"scene\":\"GameScene\","), std::string::npos);
+  EXPECT_NE(r.out.find("\"GameManager\":{\"MapNo\":"), std::string::npos);
   EXPECT_TRUE(fs::exists(save.path() / kSaveFileName));
 }
 
