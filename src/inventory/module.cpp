@@ -1,5 +1,11 @@
 #include "inventory/inventory.h"
+#include "inventory/items.h"
+
 namespace kk {
-// FIXME: not written yet.
-void registerInventory(GameManager&) {}
+
+void registerInventory(GameManager& gm) {
+  inventory::registerItemBar(gm);
+  inventory::registerRepair(gm);
+}
+
 }  // namespace kk
