@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ads.h"
 #include "core/refs.h"
 #include "core/scene_settings.h"
 
@@ -38,6 +39,15 @@ class ContentBackend {
   // Advances animations and tweens to the given time.
   virtual void advanceTo(int64_t /*nowMs*/) {}
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
+  // Opens an outside address (the windowed game); the trace line is the host's.
+  virtual void openLink(std::string_view /*address*/) {}
+  // True when the backend runs an advertising service of its own that
+  // answers loads itself (through Host::postAdEvent); otherwise the host
+  // answers every load on the next frame.
+  virtual bool answersAds() { return false; }
+  // An advertising request: "banner top", "banner bottom", "create", "load",
+  // "show", "destroy".
+  virtual void adOperation(AdKind /*kind*/, std::string_view /*operation*/) {}
 };
 
 }  // namespace kk

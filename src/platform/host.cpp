@@ -344,7 +344,10 @@ Controller* Host::findController(std::string_view objectName, std::string_view c
   return nullptr;
 }
 
-void Host::openLink(std::string_view address) { emit("link", address); }
+void Host::openLink(std::string_view address) {
+  emit("link", address);
+  if (backend_) backend_->openLink(address);
+}
 
 void Host::setMixerLevel(std::string_view parameter, double decibels) {
   if (backend_) backend_->setMixerLevel(parameter, decibels);
@@ -386,15 +389,21 @@ void Host::adCreateBanner(AdKind kind, std::string_view unitId, BannerPosition p
   ads_[kind] = AdState{true, false};
   emit("ad", "banner " + std::string(adKindName(kind)) + " " + std::string(unitId) +
                  (position == BannerPosition::Top ? " top" : " bottom"));
+  if (backend_) backend_->adOperation(kind, position == BannerPosition::Top ? "banner top" : "banner bottom");
 }
 
 void Host::adCreate(AdKind kind, std::string_view unitId) {
   ads_[kind] = AdState{true, false};
   emit("ad", "create " + std::string(adKindName(kind)) + " " + std::string(unitId));
+  if (backend_) backend_->adOperation(kind, "create");
 }
 
 void Host::adLoad(AdKind kind) {
   emit("ad", "load " + std::string(adKindName(kind)));
+  if (backend_ && backend_->answersAds()) {
+    backend_->adOperation(kind, "load");
+    return;
+  }
   // The simulated service answers on the next frame.
   if (options_.adsFill)
     postAdEvent(kind, AdEvent::Loaded);
@@ -404,11 +413,15 @@ void Host::adLoad(AdKind kind) {
 
 bool Host::adIsLoaded(AdKind kind) { return ads_[kind].loaded; }
 
-void Host::adShow(AdKind kind) { emit("ad", "show " + std::string(adKindName(kind))); }
+void Host::adShow(AdKind kind) {
+  emit("ad", "show " + std::string(adKindName(kind)));
+  if (backend_) backend_->adOperation(kind, "show");
+}
 
 void Host::adDestroy(AdKind kind) {
   ads_[kind] = AdState{};
   emit("ad", "destroy " + std::string(adKindName(kind)));
+  if (backend_) backend_->adOperation(kind, "destroy");
 }
 
 void Host::adSetPauseWhileFullscreen() { emit("ad", "pause-while-fullscreen"); }

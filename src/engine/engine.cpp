@@ -1,0 +1,414 @@
+#include "engine/engine.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/content_fault.h"
+#include "engine/ad_service.h"
+#include "engine/audio.h"
+#include "engine/painter.h"
+#include "engine/scene_loader.h"
+
+namespace kk::engine {
+
+namespace {
+
+std::string slotText(std::string_view name, int index) {
+  return std::string(name) + "[" + std::to_string(index) + "]";
+}
+
+double sample(const Track& t, double time) {
+  const auto& k = t.keys;
+  if (time <= k.front().t) return k.front().v;
+  if (time >= k.back().t) return k.back().v;
+  auto hi = std::upper_bound(k.begin(), k.end(), time, [](double v, const Key& key) { return v < key.t; });
+  auto lo = hi - 1;
+  double span = hi->t - lo->t;
+  double f = span > 0 ? (time - lo->t) / span : 1.0;
+  return lo->v + (hi->v - lo->v) * f;
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  locale_.load(options_.assetsDir / "locale");
+  if (options_.audio) audio_ = Audio::open(options_.assetsDir);
+}
+
+Engine::~Engine() = default;
+
+bool Engine::loadSceneFromFile(const std::filesystem::path& file, std::string& error) {
+  SceneData next;
+  if (!loadSceneFile(file, next, error)) return false;
+  scene_ = std::move(next);
+  resetLive();
+  return true;
+}
+
+bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) {
+  if (!loadSceneFromFile(options_.assetsDir / "scenes" / (std::string(sceneName) + ".json"), error)) return false;
+  settings = scene_.settings;
+  return true;
+}
+
+void Engine::resetLive() {
+  live_.assign(scene_.objects.size(), LiveObject{});
+  musicObjects_.clear();
+  for (size_t i = 0; i < scene_.objects.size(); ++i) {
+    const Object& o = scene_.objects[i];
+    LiveObject& l = live_[i];
+    l.active = o.active;
+    l.x = o.x;
+    l.y = o.y;
+    l.scaleX = l.scaleY = o.scale;
+    l.rotation = o.rotation;
+    l.alpha = o.alpha;
+    if (!o.music.empty()) musicObjects_.push_back(static_cast<int>(i));
+  }
+  players_.clear();
+  tweens_.clear();
+  tweenTargets_.clear();
+  placementsDirty_ = true;
+  musicDirty_ = true;
+  if (audio_) audio_->stopAll();
+  updateMusic();
+}
+
+bool Engine::visible(int object) const {
+  for (int i = object; i >= 0; i = scene_.objects[i].parent)
+    if (!live_[i].active) return false;
+  return true;
+}
+
+// ---- Objects ----
+
+int Engine::slotObject(Group g, int slot) const {
+  auto it = scene_.groups.find(g.name);
+  if (it == scene_.groups.end()) throw ContentFault("group " + std::string(g.name) + " is not in the scene");
+  if (slot < 0 || slot >= static_cast<int>(it->second.size()))
+    throw ContentFault(slotText(g.name, slot) + ": the group has no such slot (it has " +
+                       std::to_string(it->second.size()) + ")");
+  int o = it->second[slot];
+  if (o < 0) throw ContentFault(slotText(g.name, slot) + ": the slot is empty");
+  return o;
+}
+
+void Engine::show(Group g, int slot) {
+  int o = slotObject(g, slot);
+  if (!live_[o].active) {
+    live_[o].active = true;
+    placementsDirty_ = musicDirty_ = true;
+    updateMusic();
+  }
+}
+
+void Engine::hide(Group g, int slot) {
+  int o = slotObject(g, slot);
+  if (live_[o].active) {
+    live_[o].active = false;
+    placementsDirty_ = musicDirty_ = true;
+    updateMusic();
+  }
+}
+
+void Engine::setPanelPosition(double x, double y, double /*z*/) {
+  int o = scene_.find("panelMaps");
+  if (o < 0) throw ContentFault("the scene has no object panelMaps");
+  live_[o].x = x;
+  live_[o].y = y;
+  placementsDirty_ = true;
+}
+
+void Engine::swapPicture(Group g, int slot, PicList list, int index) {
+  int o = slotObject(g, slot);
+  auto it = scene_.pictureLists.find(list.name);
+  if (it == scene_.pictureLists.end()) throw ContentFault("picture list " + std::string(list.name) + " is not in the scene");
+  if (index < 0 || index >= static_cast<int>(it->second.size()) || !it->second[index])
+    throw ContentFault(slotText(list.name, index) + ": the picture list has no such picture");
+  live_[o].picture = &*it->second[index];
+}
+
+// ---- Sounds ----
+
+void Engine::playSound(Bank bank, int index) {
+  auto it = scene_.soundBanks.find(bank.name);
+  if (it == scene_.soundBanks.end()) throw ContentFault("sound bank " + std::string(bank.name) + " is not in the scene");
+  if (index < 0 || index >= static_cast<int>(it->second.size()) || !it->second[index])
+    throw ContentFault(slotText(bank.name, index) + ": the sound bank has no such sound");
+  if (audio_) audio_->playOnce(*it->second[index]);
+}
+
+void Engine::setMixerLevel(std::string_view parameter, double decibels) {
+  mixer_[std::string(parameter)] = decibels;
+  if (audio_) audio_->setLevel(parameter, decibels);
+}
+
+double Engine::mixerLevel(std::string_view parameter) const {
+  auto it = mixer_.find(parameter);
+  return it == mixer_.end() ? 0.0 : it->second;
+}
+
+void Engine::pauseAudio(bool paused) {
+  if (audio_) audio_->pause(paused);
+}
+
+void Engine::updateMusic() {
+  if (!musicDirty_) return;
+  musicDirty_ = false;
+  if (!audio_) return;
+  for (int o : musicObjects_) audio_->setMusic(o, scene_.objects[o].music, visible(o));
+}
+
+std::vector<std::string> Engine::playingMusic() const {
+  std::vector<std::string> r;
+  for (int o : musicObjects_)
+    if (visible(o)) r.push_back(scene_.objects[o].name);
+  return r;
+}
+
+// ---- Animation players ----
+
+int Engine::handleObject(Anim handle) const {
+  auto it = scene_.animHandles.find(handle.name);
+  if (it == scene_.animHandles.end())
+    throw ContentFault("animation handle " + std::string(handle.name) + " is bound to no player of the scene");
+  return it->second;
+}
+
+void Engine::applyClip(int object, const Clip& clip, double t) {
+  LiveObject& l = live_[object];
+  for (const Track& tr : clip.tracks) {
+    double v = sample(tr, t);
+    switch (tr.property) {
+      case Property::X: l.x = v; break;
+      case Property::Y: l.y = v; break;
+      case Property::Scale: l.scaleX = l.scaleY = v; break;
+      case Property::ScaleX: l.scaleX = v; break;
+      case Property::ScaleY: l.scaleY = v; break;
+      case Property::Rotation: l.rotation = v; break;
+      case Property::Alpha: l.alpha = std::clamp(v, 0.0, 1.0); break;
+      case Property::Active:
+        if (l.active != (v >= 0.5)) {
+          l.active = v >= 0.5;
+          musicDirty_ = true;
+        }
+        break;
+    }
+  }
+  placementsDirty_ = true;
+}
+
+void Engine::startClip(int object, const Clip& clip) {
+  // A new clip replaces whatever the player was running, from its start.
+  Player& p = players_[object];
+  p.clip = &clip;
+  p.startMs = nowMs_;
+  p.playing = clip.loop || clip.duration > 0;
+  applyClip(object, clip, 0);
+  updateMusic();
+}
+
+void Engine::playClip(Anim handle, std::string_view clip) {
+  int o = handleObject(handle);
+  const Clip* c = scene_.animators[scene_.objects[o].animator].find(std::string(clip));
+  if (!c) throw ContentFault("clip " + std::string(clip) + " on " + std::string(handle.name) + ": the player has no such clip");
+  startClip(o, *c);
+}
+
+void Engine::playDefaultClip(Anim handle) {
+  int o = handleObject(handle);
+  const Animator& a = scene_.animators[scene_.objects[o].animator];
+  if (a.defaultClip < 0) throw ContentFault("default clip of " + std::string(handle.name) + ": the player has none");
+  startClip(o, a.clips[a.defaultClip]);
+}
+
+void Engine::stopClip(Anim handle) {
+  int o = handleObject(handle);
+  players_[o].playing = false;
+}
+
+// ---- Tweens ----
+
+void Engine::restartTween(std::string_view id) {
+  // Several tweens may carry one id; the first one authored is the one kept
+  // and restarted.
+  for (size_t i = 0; i < scene_.tweens.size(); ++i) {
+    if (scene_.tweens[i].id != id) continue;
+    int index = static_cast<int>(i);
+    auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const RunningTween& r) { return r.tween == index; });
+    if (it == tweens_.end()) {
+      tweens_.push_back({index, nowMs_});
+      int target = scene_.tweens[i].target;
+      if (std::find(tweenTargets_.begin(), tweenTargets_.end(), target) == tweenTargets_.end())
+        tweenTargets_.push_back(target);
+    } else {
+      it->startMs = nowMs_;
+    }
+    applyTweens();
+    return;
+  }
+  throw ContentFault("tween " + std::string(id) + ": no tween of the scene has that id");
+}
+
+void Engine::applyTweens() {
+  for (int o : tweenTargets_) {
+    LiveObject& l = live_[o];
+    l.tweenX = l.tweenY = l.tweenRotation = 0;
+    l.tweenScale = l.tweenAlpha = 1;
+  }
+  for (const RunningTween& r : tweens_) {
+    const Tween& tw = scene_.tweens[r.tween];
+    double t = (nowMs_ - r.startMs) / 1000.0 - tw.delay;
+    if (t < 0) continue;  // still in its start delay
+    t = std::min(t, tw.duration);
+    LiveObject& l = live_[tw.target];
+    for (const Track& tr : tw.tracks) {
+      double v = sample(tr, t);
+      switch (tr.property) {
+        case Property::X: l.tweenX += v; break;
+        case Property::Y: l.tweenY += v; break;
+        case Property::Rotation: l.tweenRotation += v; break;
+        case Property::Scale:
+        case Property::ScaleX:
+        case Property::ScaleY: l.tweenScale *= v; break;
+        case Property::Alpha: l.tweenAlpha *= v; break;
+        case Property::Active: break;
+      }
+    }
+  }
+  placementsDirty_ = true;
+}
+
+void Engine::advanceTo(int64_t nowMs) {
+  if (nowMs < nowMs_) return;
+  nowMs_ = nowMs;
+  for (auto& [object, p] : players_) {
+    if (!p.playing) continue;
+    double t = (nowMs_ - p.startMs) / 1000.0;
+    if (p.clip->loop) {
+      t = std::fmod(t, p.clip->duration);
+    } else if (t >= p.clip->duration) {
+      t = p.clip->duration;
+      p.playing = false;
+    }
+    applyClip(object, *p.clip, t);
+  }
+  bool tweening = false;
+  for (const RunningTween& r : tweens_)
+    if ((nowMs_ - r.startMs) / 1000.0 <= scene_.tweens[r.tween].delay + scene_.tweens[r.tween].duration + 0.1)
+      tweening = true;
+  if (tweening) applyTweens();
+  updateMusic();
+}
+
+// ---- Taps ----
+
+const std::vector<Placement>& Engine::placements() {
+  if (!placementsDirty_ && placements_.size() == scene_.objects.size()) return placements_;
+  placements_.resize(scene_.objects.size());
+  // World position of each pivot, y up from the screen centre; the parent's
+  // scale applies to its children's offsets.
+  struct World {
+    double x, y, scale, alpha;
+    bool visible;
+  };
+  std::vector<World> world(scene_.objects.size());
+  for (size_t i = 0; i < scene_.objects.size(); ++i) {
+    const Object& o = scene_.objects[i];
+    const LiveObject& l = live_[i];
+    World parent{0, 0, 1, 1, true};
+    if (o.parent >= 0) parent = world[o.parent];
+    World& w = world[i];
+    w.x = parent.x + (l.x + l.tweenX) * parent.scale;
+    w.y = parent.y + (l.y + l.tweenY) * parent.scale;
+    w.scale = parent.scale * l.tweenScale;
+    w.alpha = parent.alpha * l.alpha * l.tweenAlpha;
+    w.visible = parent.visible && l.active;
+    Placement& p = placements_[i];
+    double sx = w.scale * l.scaleX, sy = w.scale * l.scaleY;
+    p.width = o.w * std::abs(sx);
+    p.height = o.h * std::abs(sy);
+    p.cx = scene_.width / 2.0 + w.x;
+    p.cy = scene_.height / 2.0 - w.y;
+    p.left = p.cx - o.anchorX * p.width;
+    p.top = p.cy - (1.0 - o.anchorY) * p.height;
+    p.rotation = l.rotation + l.tweenRotation;
+    p.alpha = std::clamp(w.alpha, 0.0, 1.0);
+    p.visible = w.visible;
+    // Children scale with their parent's own scale as well.
+    w.scale *= l.scaleX;
+  }
+  placementsDirty_ = false;
+  return placements_;
+}
+
+std::optional<std::vector<std::string>> Engine::visibleBinding(std::string_view handler) {
+  // The topmost control first, as a finger would reach it.
+  for (size_t i = scene_.objects.size(); i-- > 0;) {
+    const Object& o = scene_.objects[i];
+    if (o.onTap.empty() || std::find(o.onTap.begin(), o.onTap.end(), handler) == o.onTap.end()) continue;
+    if (visible(static_cast<int>(i))) return o.onTap;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> Engine::hitTest(double x, double y) {
+  if (ads_ && ads_->takesTaps()) return std::nullopt;
+  const auto& place = placements();
+  for (size_t i = scene_.objects.size(); i-- > 0;) {
+    const Object& o = scene_.objects[i];
+    if (o.onTap.empty() && !o.blocksTaps) continue;
+    const Placement& p = place[i];
+    if (!p.visible) continue;
+    if (x < p.left || x >= p.left + p.width || y < p.top || y >= p.top + p.height) continue;
+    if (o.onTap.empty()) return std::vector<std::string>{};  // a cover swallows the tap
+    return o.onTap;
+  }
+  return std::nullopt;
+}
+
+// ---- Localisation ----
+
+bool Engine::hasLanguage(std::string_view languageName) { return locale_.has(languageName); }
+
+void Engine::setLanguage(std::string_view languageName) { locale_.set(languageName); }
+
+std::string Engine::textOf(const Visual& v) const {
+  if (!v.textKey.empty()) return locale_.text(v.textKey);
+  return v.text;
+}
+
+// ---- Outside world ----
+
+void Engine::openLink(std::string_view address) {
+  if (!options_.openLinks) return;
+  // The address goes to xdg-open as one argument; no shell sees it. The
+  // middle child exits at once so the opener is never left as a zombie.
+  std::string arg(address);
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (fork() == 0) {
+      char* argv[] = {const_cast<char*>("xdg-open"), arg.data(), nullptr};
+      execvp("xdg-open", argv);
+      _exit(127);
+    }
+    _exit(0);
+  }
+  if (pid > 0) waitpid(pid, nullptr, 0);
+}
+
+bool Engine::answersAds() { return ads_ != nullptr; }
+
+void Engine::adOperation(AdKind kind, std::string_view operation) {
+  if (ads_) ads_->request(kind, operation);
+}
+
+bool Engine::screenshot(const std::string& file, std::string& error) {
+  if (!offscreen_) offscreen_ = std::make_unique<Painter>(options_.assetsDir);
+  return offscreen_->screenshot(*this, file, error);
+}
+
+}  // namespace kk::engine

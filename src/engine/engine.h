@@ -1,0 +1,144 @@
+#pragma once
+// The engine's side of the scene port: the loaded scene's objects with their
+// live state, animation players, tweens, music objects, pictures and taps.
+// The host prints the trace line of every operation and calls this backend,
+// which applies it to the scene and throws ContentFault when the scene lacks
+// what the logic addresses.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/locale.h"
+#include "engine/scene_data.h"
+#include "platform/content_backend.h"
+
+namespace kk {
+class Host;
+}
+
+namespace kk::engine {
+
+class Audio;
+class Painter;
+class AdService;
+
+struct EngineOptions {
+  std::filesystem::path assetsDir = "assets";
+  // Sound through SDL2_mixer (the window); headless runs stay silent.
+  bool audio = false;
+  // Open outside addresses with xdg-open (the window only; never in tests).
+  bool openLinks = false;
+};
+
+// The live state of one object; starts as authored and is changed by the
+// logic (active, picture), clips (position, scale, rotation, alpha, active)
+// and tweens (offsets and factors on top).
+struct LiveObject {
+  bool active = true;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  double tweenX = 0, tweenY = 0, tweenScale = 1, tweenRotation = 0, tweenAlpha = 1;
+  const Visual* picture = nullptr;  // a swapped-in picture, else the authored visual
+};
+
+// Where an object lies on the logical screen after the hierarchy is applied.
+struct Placement {
+  double cx = 0, cy = 0;  // screen position of the pivot, y down, origin top left
+  double left = 0, top = 0, width = 0, height = 0;
+  double rotation = 0, alpha = 1;
+  bool visible = false;
+};
+
+class Engine final : public ContentBackend {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- ContentBackend ----
+  bool loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) override;
+  void show(Group g, int slot) override;
+  void hide(Group g, int slot) override;
+  void playSound(Bank bank, int index) override;
+  void playClip(Anim handle, std::string_view clip) override;
+  void playDefaultClip(Anim handle) override;
+  void stopClip(Anim handle) override;
+  void restartTween(std::string_view id) override;
+  void setPanelPosition(double x, double y, double z) override;
+  void swapPicture(Group g, int slot, PicList list, int index) override;
+  void setMixerLevel(std::string_view parameter, double decibels) override;
+  bool hasLanguage(std::string_view languageName) override;
+  void setLanguage(std::string_view languageName) override;
+  std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) override;
+  std::optional<std::vector<std::string>> hitTest(double x, double y) override;
+  void advanceTo(int64_t nowMs) override;
+  bool screenshot(const std::string& file, std::string& error) override;
+  void openLink(std::string_view address) override;
+  bool answersAds() override;
+  void adOperation(AdKind kind, std::string_view operation) override;
+
+  // ---- For the window, tests and tools ----
+  // Loads a scene from a file directly (tests of broken content).
+  bool loadSceneFromFile(const std::filesystem::path& file, std::string& error);
+  const SceneData& scene() const { return scene_; }
+  const LiveObject& live(int object) const { return live_[object]; }
+  // Active itself and every ancestor active.
+  bool visible(int object) const;
+  // Positions of every object on the logical screen, in drawing order.
+  const std::vector<Placement>& placements();
+  const Locale& locale() const { return locale_; }
+  // The text an object shows, in the current language ("" if none).
+  std::string textOf(const Visual& v) const;
+  const EngineOptions& options() const { return options_; }
+  int64_t nowMs() const { return nowMs_; }
+  double mixerLevel(std::string_view parameter) const;
+  // The simulated advertising service, when one is attached (the window).
+  void attachAdService(AdService* ads) { ads_ = ads; }
+  AdService* adService() { return ads_; }
+  // Pauses and resumes every sound (the window losing and regaining focus).
+  void pauseAudio(bool paused);
+  // Text of every music object playing now, for tests and tools.
+  std::vector<std::string> playingMusic() const;
+
+ private:
+  struct Player {
+    const Clip* clip = nullptr;
+    int64_t startMs = 0;
+    bool playing = false;
+  };
+  struct RunningTween {
+    int tween = -1;
+    int64_t startMs = 0;
+  };
+  int slotObject(Group g, int slot) const;
+  int handleObject(Anim handle) const;
+  void startClip(int object, const Clip& clip);
+  void applyClip(int object, const Clip& clip, double t);
+  void applyTweens();
+  void updateMusic();
+  void resetLive();
+
+  EngineOptions options_;
+  SceneData scene_;
+  std::vector<LiveObject> live_;
+  std::map<int, Player> players_;             // by object
+  std::vector<RunningTween> tweens_;          // one entry per restarted tween
+  std::vector<int> tweenTargets_;
+  std::vector<Placement> placements_;
+  bool placementsDirty_ = true;
+  bool musicDirty_ = true;
+  int64_t nowMs_ = 0;
+  Locale locale_;
+  std::map<std::string, double, std::less<>> mixer_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Painter> offscreen_;
+  AdService* ads_ = nullptr;
+  std::vector<int> musicObjects_;
+};
+
+}  // namespace kk::engine

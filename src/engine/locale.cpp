@@ -1,0 +1,102 @@
+#include "engine/locale.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace kk::engine {
+
+namespace {
+
+// Lower case, cut at the first region separator.
+std::string baseName(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '-' || c == '_' || c == '(' || c == '.' || c == '@') break;
+    if (c == ' ') continue;
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+}  // namespace
+
+void Locale::load(const std::filesystem::path& localeDir, std::vector<std::string>* problems) {
+  tables_.clear();
+  for (std::string_view lang : kLanguages) {
+    std::filesystem::path file = localeDir / (std::string(lang) + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      if (problems) problems->push_back(file.string() + ": missing");
+      continue;
+    }
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+      if (problems) problems->push_back(file.string() + ": not a JSON object of texts");
+      continue;
+    }
+    auto& table = tables_[std::string(lang)];
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      if (it->is_string())
+        table[it.key()] = it->get<std::string>();
+      else if (problems && !it.key().starts_with("//"))
+        problems->push_back(file.string() + ": " + it.key() + ": must be a string");
+    }
+  }
+}
+
+std::string Locale::resolve(std::string_view name) const {
+  std::string want = baseName(name);
+  if (want.empty()) return {};
+  for (auto& [lang, table] : tables_)
+    if (baseName(lang) == want) return lang;
+  return {};
+}
+
+bool Locale::set(std::string_view name) {
+  std::string lang = resolve(name);
+  if (lang.empty()) return false;
+  if (lang != current_) {
+    current_ = lang;
+    ++generation_;
+  }
+  return true;
+}
+
+const std::string& Locale::text(const std::string& key) const {
+  for (const std::string& lang : {current_, std::string("English")}) {
+    auto t = tables_.find(lang);
+    if (t == tables_.end()) continue;
+    auto e = t->second.find(key);
+    if (e != t->second.end()) return e->second;
+  }
+  return key;
+}
+
+std::string systemLanguage() {
+  std::string loc;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) {
+      loc = v;
+      break;
+    }
+  }
+  std::string lower;
+  for (char c : loc) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto starts = [&](std::string_view p) { return lower.rfind(p, 0) == 0; };
+  if (starts("ja")) return "Japanese";
+  if (starts("ko")) return "Korean";
+  if (starts("ru")) return "Russian";
+  if (starts("es")) return "Spanish";
+  if (starts("zh_tw") || starts("zh-tw") || starts("zh_hk") || starts("zh-hk") || starts("zh_mo") ||
+      lower.find("hant") != std::string::npos)
+    return "ChineseTraditional";
+  if (starts("zh")) return "ChineseSimplified";
+  if (starts("en") || lower.empty() || lower == "c" || lower == "posix" || starts("c.")) return "English";
+  // Anything else is a language outside the seven; the controller falls back.
+  return loc.substr(0, loc.find_first_of("_.@"));
+}
+
+}  // namespace kk::engine

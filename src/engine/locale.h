@@ -1,0 +1,43 @@
+#pragma once
+// The localisation service: one table of translated texts per language,
+// assets/locale/NAME.json ({"key": "text", ...}), for the seven languages
+// the game offers. Names are matched without regard to case or a region
+// part ("english", "English-GB" and "English (UK)" all find "English").
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kk::engine {
+
+class Locale {
+ public:
+  static constexpr std::string_view kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
+                                                    "Korean",   "Russian", "Spanish"};
+
+  // Reads every table found; a table that cannot be read is left out and
+  // named in `problems`.
+  void load(const std::filesystem::path& localeDir, std::vector<std::string>* problems = nullptr);
+  // The table's own name for `name`, or empty if there is none.
+  std::string resolve(std::string_view name) const;
+  bool has(std::string_view name) const { return !resolve(name).empty(); }
+  bool set(std::string_view name);
+  const std::string& current() const { return current_; }
+  // The text of `key` in the current language, else English, else the key itself.
+  const std::string& text(const std::string& key) const;
+  // Bumped whenever the language changes, so drawn texts know to re-render.
+  int generation() const { return generation_; }
+  const std::map<std::string, std::map<std::string, std::string>>& tables() const { return tables_; }
+
+ private:
+  std::map<std::string, std::map<std::string, std::string>> tables_;
+  std::string current_ = "English";
+  int generation_ = 0;
+};
+
+// The device's language from the system locale (LC_ALL, LC_MESSAGES, LANG),
+// in the names the game's language controller expects.
+std::string systemLanguage();
+
+}  // namespace kk::engine

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the engine's scene with an SDL renderer: shapes, pictures and texts
+// (cached as textures), then the advertising overlay. Also renders a frame
+// offscreen with the software renderer for screenshots, which needs no
+// video driver at all.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/scene_data.h"
+
+namespace kk::engine {
+
+class Engine;
+
+class Painter {
+ public:
+  // An offscreen painter: owns a surface and a software renderer made on
+  // first use.
+  explicit Painter(std::filesystem::path assetsDir);
+  // A painter on a window's renderer (not owned).
+  Painter(std::filesystem::path assetsDir, SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  void draw(Engine& engine);
+  bool screenshot(Engine& engine, const std::string& file, std::string& error);
+
+  // Helpers for overlays (adverts).
+  void fill(const SDL_FRect& r, Color c);
+  void outline(const SDL_FRect& r, Color c);
+  void text(const std::string& s, int size, Color c, const SDL_FRect& box);
+  SDL_Renderer* renderer() { return renderer_; }
+  // Texture cache sizes, for tests and benchmarks.
+  size_t cachedTextures() const { return textures_.size() + texts_.size(); }
+
+ private:
+  struct Face {
+    std::string file;
+    long index;
+  };
+  TTF_Font* font(int face, int size);
+  int faceFor(const std::string& s);
+  SDL_Texture* picture(const std::string& file);
+  SDL_Texture* textTexture(const std::string& s, int size, Color c, int wrap, int& w, int& h);
+  void drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha);
+  void clearCaches();
+
+  std::filesystem::path assetsDir_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen only
+  bool owns_ = false;
+  std::string language_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::map<std::string, SDL_Texture*> textures_;
+  struct TextTex {
+    SDL_Texture* tex;
+    int w, h;
+  };
+  std::map<std::tuple<std::string, int, uint32_t, int>, TextTex> texts_;
+};
+
+}  // namespace kk::engine
