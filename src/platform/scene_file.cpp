@@ -1,14 +1,53 @@
 #include "platform/scene_file.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace kk {
 
+namespace {
+
+// Scene files are large once they carry their content; a scene loaded again
+// (back to the title, a restart) reuses the settings read before, as long as
+// the file is unchanged.
+struct CachedSettings {
+  std::filesystem::file_time_type mtime;
+  std::uintmax_t size = 0;
+  SceneSettings settings;
+};
+std::mutex cacheMutex;
+std::map<std::filesystem::path, CachedSettings> cache;
+
+bool parseSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error);
+
+}  // namespace
+
 bool readSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return true;
+  const auto mtime = std::filesystem::last_write_time(file, ec);
+  const auto size = std::filesystem::file_size(file, ec);
+  std::lock_guard lock(cacheMutex);
+  if (!ec) {
+    auto it = cache.find(file);
+    if (it != cache.end() && it->second.mtime == mtime && it->second.size == size) {
+      for (const auto& [k, v] : it->second.settings.all()) out.set(k, v);
+      return true;
+    }
+  }
+  SceneSettings fresh;
+  if (!parseSceneSettings(file, fresh, error)) return false;
+  if (!ec) cache[file] = CachedSettings{mtime, size, fresh};
+  for (const auto& [k, v] : fresh.all()) out.set(k, v);
+  return true;
+}
+
+namespace {
+
+bool parseSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
@@ -36,5 +75,7 @@ bool readSceneSettings(const std::filesystem::path& file, SceneSettings& out, st
   }
   return true;
 }
+
+}  // namespace
 
 }  // namespace kk
