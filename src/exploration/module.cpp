@@ -1,5 +1,12 @@
 #include "exploration/exploration.h"
+#include "exploration/exploration_parts.h"
+
 namespace kk {
-// FIXME: not written yet.
-void registerExploration(GameManager&) {}
+
+void registerExploration(GameManager& gm) {
+  exploration::registerStartUp(gm);
+  exploration::registerRoomDisplay(gm);
+  exploration::registerMovement(gm);
+}
+
 }  // namespace kk

@@ -1,0 +1,253 @@
+// Start-up's restore pass: every room, and the upper bar, put into the look
+// that the saved flags call for. The room display later redraws the room the
+// player enters; this pass is what every other room shows until then.
+// Rows run in a fixed order, and where two rows touch one slot the later
+// one decides.
+#include "exploration/room_tables.h"
+
+namespace kk::exploration {
+namespace {
+
+// A socket's two variant looks, shown while that variant lies there. A few
+// sockets are drawn twice (the twin groups of rooms 1 and 4); the box room's
+// socket also puts the box into its raised pose.
+struct SocketLook {
+  Flag a, b;
+  Group g;
+  int slotA, slotB;
+  Group twin = {};
+  Anim pose = {};
+  std::string_view poseClip = {};
+};
+
+constexpr SocketLook kSocketLooks[] = {
+    {&G::flag_Use01_1A, &G::flag_Use01_1B, ref::map1_1, 20, 21, ref::map1_1a},
+    {&G::flag_Use01_2A, &G::flag_Use01_2B, ref::map5_1, 31, 41},
+    {&G::flag_Use02_1A, &G::flag_Use02_1B, ref::map1_2, 20, 21},
+    {&G::flag_Use02_2A, &G::flag_Use02_2B, ref::map5_1, 32, 42},
+    {&G::flag_Use03_1A, &G::flag_Use03_1B, ref::map1_3, 20, 21},
+    {&G::flag_Use03_2A, &G::flag_Use03_2B, ref::map5_1, 33, 43},
+    {&G::flag_Use04_1A, &G::flag_Use04_1B, ref::map1_4, 20, 21, ref::map1_4a},
+    {&G::flag_Use04_2A, &G::flag_Use04_2B, ref::map5_1, 34, 44},
+    {&G::flag_Use05_1A, &G::flag_Use05_1B, ref::map4_1, 16, 17},
+    {&G::flag_Use05_6A, &G::flag_Use05_6B, ref::map3_1, 21, 22},
+    {&G::flag_Use05_7A, &G::flag_Use05_7B, ref::map3_2, 21, 22},
+    {&G::flag_Use05_8A, &G::flag_Use05_8B, ref::map3_3, 21, 22},
+    {&G::flag_Use05_9A, &G::flag_Use05_9B, ref::map3_4, 21, 22},
+    {&G::flag_Use05_10A, &G::flag_Use05_10B, ref::map5_1, 35, 45},
+    {&G::flag_Use06_1A, &G::flag_Use06_1B, ref::map3_1, 17, 18},
+    {&G::flag_Use07_1A, &G::flag_Use07_1B, ref::map3_2, 17, 18},
+    {&G::flag_Use08_1A, &G::flag_Use08_1B, ref::map3_3, 17, 18},
+    {&G::flag_Use09_1A, &G::flag_Use09_1B, ref::map3_4, 17, 18},
+    {&G::flag_Use06_2A, &G::flag_Use06_2B, ref::map5_1, 36, 46},
+    {&G::flag_Use07_2A, &G::flag_Use07_2B, ref::map5_1, 37, 47},
+    {&G::flag_Use08_2A, &G::flag_Use08_2B, ref::map5_1, 38, 48},
+    {&G::flag_Use09_2A, &G::flag_Use09_2B, ref::map5_1, 39, 49},
+    {&G::flag_Use10_1A, &G::flag_Use10_1B, ref::map2_1, 8, 9, {}, ref::map2_Box_Move, "Map2_Box_OpenStop"},
+    {&G::flag_Use10_2A, &G::flag_Use10_2B, ref::map5_1, 40, 50},
+};
+
+void showLook(G& gm, const SocketLook& s, int slot) {
+  gm.show(s.g, slot);
+  if (!s.twin.name.empty()) gm.show(s.twin, slot);
+  if (!s.poseClip.empty()) gm.clip(s.pose, s.poseClip);
+}
+
+// A solved lock takes its closed look away (and, on the first floor, shows
+// the open one).
+struct SolvedLock {
+  Flag solved;
+  Group g;
+  int closedSlot;
+  Group twin = {};
+  int openSlot = -1;
+};
+
+constexpr SolvedLock kSolvedLocks[] = {
+    {&G::flag_Ans01, ref::map1_1, 1, ref::map1_1a, 2}, {&G::flag_Ans02, ref::map1_2, 1, {}, 2},
+    {&G::flag_Ans03, ref::map1_3, 1, {}, 2},           {&G::flag_Ans04, ref::map1_4, 1, ref::map1_4a, 2},
+    {&G::flag_Ans05, ref::map4_1, 14},                 {&G::flag_Ans06, ref::map4_1, 15},
+};
+
+void restoreSockets(G& gm) {
+  for (const SocketLook& s : kSocketLooks) {
+    if (gm.*s.a) showLook(gm, s, s.slotA);
+    if (gm.*s.b) showLook(gm, s, s.slotB);
+  }
+}
+
+void restoreLocks(G& gm) {
+  for (const SolvedLock& l : kSolvedLocks) {
+    if (!(gm.*l.solved)) continue;
+    gm.hide(l.g, l.closedSlot);
+    if (!l.twin.name.empty()) gm.hide(l.twin, l.closedSlot);
+    if (l.openSlot >= 0) gm.show(l.g, l.openSlot);
+  }
+  if (gm.flag_Ans15) {
+    gm.show(ref::map5_1, 12);
+    gm.show(ref::map5_1, 52);
+  }
+}
+
+// Hides apply to the twin group too; of the shows only the left-wall
+// socket's looks are repeated there.
+void restoreFirstFloor(G& gm) {
+  for (const FirstFloorRoom& r : kFirstFloor) {
+    const bool twin = !r.twin.name.empty();
+    auto hideBoth = [&](int slot) {
+      gm.hide(r.g, slot);
+      if (twin) gm.hide(r.twin, slot);
+    };
+    auto showBoth = [&](int slot) {
+      gm.show(r.g, slot);
+      if (twin) gm.show(r.twin, slot);
+    };
+    if (gm.*r.gate) hideBoth(10);
+    if (gm.*r.wallC) hideBoth(7);
+    if (gm.*r.wallL) {
+      hideBoth(15);
+      gm.show(r.g, 6);
+    }
+    if (gm.*r.wallR) {
+      hideBoth(11);
+      gm.show(r.g, 5);
+    }
+    if (gm.*r.leftA) showBoth(22);
+    if (gm.*r.leftB) showBoth(23);
+  }
+  if (gm.Map2_BoxDoor_Open) {
+    gm.show(ref::map2_1, 7);
+    gm.hide(ref::map2_1, 10);
+  }
+}
+
+void restoreGateRooms(G& gm) {
+  for (const GateRoom& r : kGateRooms) {
+    if (gm.*r.wallItemA) gm.show(r.g, 19);
+    if (gm.*r.wallItemB) gm.show(r.g, 20);
+    if (!(gm.*r.wallItemA) && !(gm.*r.wallItemB)) {
+      gm.hide(r.g, 19);
+      gm.hide(r.g, 20);
+    }
+    if (gm.*r.wallOpen) {
+      gm.hide(r.g, 11);
+      gm.hide(r.g, 12);
+      // Variant B lies loose behind the wall until it is picked up.
+      if (gm.*r.itemBGet) {
+        gm.hide(r.g, 4);
+        gm.hide(r.g, 13);
+      } else {
+        gm.show(r.g, 4);
+        gm.show(r.g, 13);
+      }
+    }
+    if (gm.*r.gateOpen) {
+      gm.hide(r.g, 14);
+      gm.hide(r.g, 15);
+    }
+    if (gm.*r.standOn) {
+      gm.show(r.g, 16);
+      gm.tween(r.standTween);
+      gm.show(r.g, 5);
+    }
+  }
+  if (gm.Map3_4_BoxGateOpen) {
+    gm.show(ref::map3_4, 23);
+    gm.hide(ref::map3_4, 24);
+    gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
+    gm.show(ref::map3_4, 7);
+  }
+}
+
+void restoreSwitchRoom(G& gm) {
+  if (gm.Map4_1_BoxL_SwitchON && gm.Map4_1_BoxR_SwitchON) {
+    gm.hide(ref::map4_1, 10);
+    gm.show(ref::map4_1, 4);
+    if (gm.flag_Use05_1A) {
+      gm.show(ref::map4_1, 16);
+      gm.hide(ref::map4_1, 17);
+    }
+    if (gm.flag_Use05_1B) {
+      gm.hide(ref::map4_1, 16);
+      gm.show(ref::map4_1, 17);
+    }
+    if (!gm.flag_Use05_1A && !gm.flag_Use05_1B) {
+      gm.hide(ref::map4_1, 16);
+      gm.hide(ref::map4_1, 17);
+    }
+  } else {
+    gm.show(ref::map4_1, 10);
+    gm.hide(ref::map4_1, 4);
+  }
+}
+
+void restoreGreatHall(G& gm) {
+  if (gm.Map5_1_BigWall_Open) drawOpenBigWall(gm);
+  if (gm.Map5_1_ExitWall_Open) {
+    gm.hide(ref::map5_1, 16);
+    gm.show(ref::map5_1, 15);
+  }
+  if (gm.Map5_1_ShakeStart) {
+    gm.show(ref::map5_1, 19);
+    gm.clip(ref::map5_1ExitShake);
+  }
+}
+
+// The grade of the last escape shows as a badge (UpperUI[2] no treasure,
+// [3] good, [4] perfect). Once the game has been escaped with any grade,
+// the whole medal collection is open on every later start.
+struct Grade {
+  Flag flag;
+  int badge;
+};
+constexpr Grade kGrades[] = {
+    {&G::Exit_NoTreasure, 2}, {&G::Exit_GoodTreasure, 3}, {&G::Exit_PerfectTreasure, 4}};
+
+constexpr Flag kMedalFlags[] = {&G::flag_Collect01, &G::flag_Collect02, &G::flag_Collect03, &G::flag_Collect04,
+                                &G::flag_Collect05, &G::flag_Collect06, &G::flag_Collect07, &G::flag_Collect08,
+                                &G::flag_Collect09, &G::flag_MedalStart, &G::flag_MedalFull};
+
+void restoreGrade(G& gm) {
+  for (const Grade& grade : kGrades) {
+    if (!(gm.*grade.flag)) continue;
+    for (int badge = 2; badge <= 4; ++badge) {
+      if (badge == grade.badge)
+        gm.show(ref::UpperUI, badge);
+      else
+        gm.hide(ref::UpperUI, badge);
+    }
+    for (Flag m : kMedalFlags) gm.*m = true;
+    gm.invoke("CollectIcon_Update");
+  }
+}
+
+}  // namespace
+
+void drawOpenBigWall(G& gm) {
+  for (Anim layer : kBigWallLeft) gm.clip(layer, "Map5_1WallL01_OpenStop");
+  for (Anim layer : kBigWallRight) gm.clip(layer, "Map5_1WallR01_OpenStop");
+  gm.show(ref::map5_1, 13);
+  gm.show(ref::map5_1, 14);
+  gm.show(ref::map5_1, 10);
+  if (gm.flag_Ans15) {
+    gm.hide(ref::map5_1, 11);
+    gm.show(ref::map5_1, 12);
+    gm.show(ref::map5_1, 52);
+  } else {
+    gm.show(ref::map5_1, 11);
+    gm.hide(ref::map5_1, 12);
+    gm.hide(ref::map5_1, 52);
+  }
+}
+
+void restorePass(G& gm) {
+  restoreSockets(gm);
+  restoreLocks(gm);
+  restoreFirstFloor(gm);
+  restoreGateRooms(gm);
+  restoreSwitchRoom(gm);
+  restoreGreatHall(gm);
+  restoreGrade(gm);
+}
+
+}  // namespace kk::exploration

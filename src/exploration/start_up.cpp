@@ -1,0 +1,142 @@
+// Start-up of the game scene: the opening of a new game or the resumption of
+// a saved one, the music control, and the small steps start-up schedules.
+#include "exploration/exploration_parts.h"
+
+namespace kk::exploration {
+
+void play(G& gm, std::span<const Op> ops) {
+  for (const Op& op : ops) {
+    switch (op.kind) {
+      case Op::Kind::Show: gm.show(Group{op.target}, op.slot); break;
+      case Op::Kind::Hide: gm.hide(Group{op.target}, op.slot); break;
+      case Op::Kind::Sound: gm.sound(Bank{op.target}, op.slot); break;
+      case Op::Kind::DefaultClip: gm.clip(Anim{op.target}); break;
+      case Op::Kind::Stop: gm.stop(Anim{op.target}); break;
+      case Op::Kind::Schedule: gm.schedule(op.target, op.delay); break;
+    }
+  }
+}
+
+void clearRoomFlags(G& gm) {
+  for (const RoomFlag& r : kRoomFlags) gm.*r.here = false;
+}
+
+namespace {
+
+// The opening's picture steps; each names the next one.
+constexpr Op kOpDemo01[] = {hide(ref::CI_OpeningDemo, 4), show(ref::CI_OpeningDemo, 5), schedule("OpDemo_02", 0.5)};
+constexpr Op kOpDemo02[] = {hide(ref::CI_OpeningDemo, 3), hide(ref::CI_OpeningDemo, 5), show(ref::CI_OpeningDemo, 6),
+                            sound(ref::SE_UI, 20), schedule("OpDemo_03", 1)};
+constexpr Op kOpDemo03[] = {hide(ref::CI_OpeningDemo, 2), sound(ref::SE_BG, 1), show(ref::CI_OpeningDemo, 7),
+                            sound(ref::SE_BG, 5), schedule("OpDemo_04", 0.3)};
+constexpr Op kOpDemo04[] = {hide(ref::CI_OpeningDemo, 6), show(ref::CI_OpeningDemo, 8), hide(ref::CI_OpeningDemo, 7)};
+
+struct DemoStep {
+  std::string_view name;
+  std::span<const Op> ops;
+};
+constexpr DemoStep kOpening[] = {
+    {"OpDemo_01", kOpDemo01}, {"OpDemo_02", kOpDemo02}, {"OpDemo_03", kOpDemo03}, {"OpDemo_04", kOpDemo04}};
+
+// The opening ends by handing the player item 10 as variant B and opening
+// its close-up; the opening counts as seen only once that close-up is up.
+void openingEnd01(G& gm) {
+  gm.hide(ref::CI_OpeningDemo, 0);
+  gm.flag_Item10B = true;
+  gm.invoke("UIItemIcon_Update");
+  gm.schedule("OpeningDemo_02", 0.2);
+}
+
+void openingEnd02(G& gm) {
+  gm.invoke("PushButton_UI_Item10B_ON");
+  gm.OpningDemo = true;
+}
+
+// Where a saved room number resumes. The box-room views and any unknown
+// number above the last room go back to room 1, the escape sequence back to
+// the great hall; 0, 13 and negative numbers name no room and draw nothing.
+void resume(G& gm) {
+  const int32_t n = gm.MapNo;
+  if (n <= 0 || n == 13) return;
+  if ((n >= G::MAP_2_1 && n <= G::MAP_2_4) || n > G::MAP_8_1) {
+    gm.MapNo = G::MAP_1_1;
+  } else if (n >= G::MAP_5_1) {
+    gm.MapNo = G::MAP_5_1;
+  }
+  gm.schedule("StartMapDisplay", 0.1);
+}
+
+void startUp(G& gm) {
+  gm.schedule("StartFadeOFF", 2);
+  if (!gm.OpningDemo) {
+    // A new game, or one whose opening was cut short: play it (again).
+    gm.show(ref::CI_OpeningDemo, 0);
+    gm.schedule("OpDemo_01", 4);
+    gm.schedule("OpeningDemo_End01", 7.5);
+    gm.panel(0, 0, 0);
+    gm.inMap1_1 = true;
+    gm.MapNo = G::MAP_1_1;
+  } else {
+    clearRoomFlags(gm);
+    gm.hide(ref::CI_OpeningDemo, 0);
+    resume(gm);
+    gm.BGMStart = true;
+    gm.schedule("BGMCtrl", 0.5);
+  }
+  // Binding: in this build the scene port resolves animation handles by name,
+  // so the only reference to find is the rewarded-advert controller.
+  gm.admscript = gm.port().findController("AdMobManager", "AdMobReward");
+  gm.schedule("UIItemIcon_Update", 0.1);
+  gm.schedule("CollectIcon_Update", 0.1);
+  restorePass(gm);
+}
+
+// Music by area: 1 first floor and box room, 2 gate rooms and switch room,
+// 3 great hall. Slot 0 plays under every room music.
+struct MusicArea {
+  std::span<const RoomFlag> rooms;
+  int music;
+};
+constexpr MusicArea kMusic[] = {
+    {std::span(kRoomFlags).subspan(0, 8), 1},   // rooms 1 to 8
+    {std::span(kRoomFlags).subspan(8, 5), 2},   // rooms 9 to 12 and 14
+    {std::span(kRoomFlags).subspan(13, 1), 3},  // room 15
+};
+
+// Each area is tested on its own; during a move or in the escape rooms no
+// area matches and the music stays as it is.
+void bgmCtrl(G& gm) {
+  for (const MusicArea& a : kMusic) {
+    bool inside = false;
+    for (const RoomFlag& r : a.rooms) inside = inside || gm.*r.here;
+    if (!inside) continue;
+    gm.show(ref::BGM_obj, 0);
+    for (int slot = 1; slot <= 10; ++slot) {
+      if (slot == a.music)
+        gm.show(ref::BGM_obj, slot);
+      else
+        gm.hide(ref::BGM_obj, slot);
+    }
+  }
+}
+
+void bgmStart01(G& gm) {
+  gm.schedule("BGMCtrl", 0.5);
+  gm.BGMStart = true;
+  gm.MakeSavePoint();
+}
+
+}  // namespace
+
+void registerStartUp(G& gm) {
+  gm.startUp = [&gm] { startUp(gm); };
+  gm.registerMethod("StartFadeOFF", [&gm] { gm.hide(ref::screenFade, 0); });
+  gm.registerMethod("StartMapDisplay", [&gm] { displayMap(gm); });
+  for (const DemoStep& s : kOpening) gm.registerMethod(std::string(s.name), [&gm, &s] { play(gm, s.ops); });
+  gm.registerMethod("OpeningDemo_End01", [&gm] { openingEnd01(gm); });
+  gm.registerMethod("OpeningDemo_02", [&gm] { openingEnd02(gm); });
+  gm.registerMethod("BGMCtrl", [&gm] { bgmCtrl(gm); });
+  gm.registerMethod("BGM_Start01", [&gm] { bgmStart01(gm); });
+}
+
+}  // namespace kk::exploration

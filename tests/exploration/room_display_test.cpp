@@ -1,0 +1,348 @@
+// The room display: the common frame, the movement controls of every room,
+// the up controls of the first floor, the rooms' looks from their flags,
+// and the escape screens.
+#include <gtest/gtest.h>
+
+#include "explore_bench.h"
+
+namespace kk::test {
+namespace {
+
+using RoomDisplay = ExploreBench;
+
+Steps controlsOf(const Steps& steps) { return only(steps, {"show MoveButton", "hide MoveButton"}); }
+
+struct ControlsCase {
+  int32_t room;
+  Steps controls;
+};
+
+// Every room with all flags clear: which controls it shows, in order.
+const ControlsCase kControls[] = {
+    {1, {"show MoveButton[0]", "show MoveButton[1]", "show MoveButton[2]", "hide MoveButton[3]",
+         "hide MoveButton[11]", "show MoveButton[4]"}},
+    {4, {"show MoveButton[0]", "show MoveButton[1]", "show MoveButton[2]", "hide MoveButton[3]",
+         "hide MoveButton[11]", "show MoveButton[4]"}},
+    {6, {"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "show MoveButton[3]",
+         "hide MoveButton[11]", "hide MoveButton[4]", "hide MoveButton[12]"}},
+    {9, {"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "hide MoveButton[3]",
+         "hide MoveButton[11]", "show MoveButton[4]"}},
+    {11, {"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "hide MoveButton[3]",
+          "hide MoveButton[11]", "show MoveButton[4]"}},
+    {12, {"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "hide MoveButton[3]",
+          "hide MoveButton[11]", "show MoveButton[4]"}},
+    {14, {"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "show MoveButton[3]",
+          "hide MoveButton[11]", "hide MoveButton[4]"}},
+    {15, {"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "hide MoveButton[3]",
+          "show MoveButton[4]"}},
+};
+
+TEST_F(RoomDisplay, MovementControlsOfEveryRoom) {
+  begin();
+  for (const ControlsCase& c : kControls) {
+    SCOPED_TRACE("room " + std::to_string(c.room));
+    EXPECT_EQ(controlsOf(draw(c.room)), c.controls);
+  }
+}
+
+// Where the room panel goes for every room, and the room flag it sets.
+TEST_F(RoomDisplay, PanelPositionAndRoomFlagOfEveryRoom) {
+  begin();
+  struct PanelCase {
+    int32_t room;
+    const char* panel;
+    const char* flag;
+  };
+  const PanelCase cases[] = {
+      {1, "panel 0 0 0", "inMap1_1"},          {2, "panel -1500 0 0", "inMap1_2"},
+      {3, "panel -3000 0 0", "inMap1_3"},      {4, "panel -4500 0 0", "inMap1_4"},
+      {5, "panel 0 2000 0", "inMap2_1"},       {6, "panel -1500 2000 0", "inMap2_2"},
+      {7, "panel -3000 2000 0", "inMap2_3"},   {8, "panel -4500 2000 0", "inMap2_4"},
+      {9, "panel 0 -2000 0", "inMap3_1"},      {10, "panel -1500 -2000 0", "inMap3_2"},
+      {11, "panel -3000 -2000 0", "inMap3_3"}, {12, "panel -4500 -2000 0", "inMap3_4"},
+      {14, "panel 0 4000 0", "inMap4_1"},      {15, "panel 0 -4000 0", "inMap5_1"},
+      {16, "panel -3000 -4000 0", "inMap6_1"}, {17, "panel -6000 -4000 0", "inMap7_1"},
+      {18, "panel 3000 -4000 0", "inMap8_1"},
+  };
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE(c.room);
+    const Steps s = draw(c.room);
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.front(), c.panel);
+    for (std::string_view n : GameManager::sceneFlagNames())
+      if (n.starts_with("inMap")) {
+        EXPECT_EQ(flag(n), n == c.flag) << n;
+      }
+  }
+}
+
+// The ways on that the room's flags open: the risen box below, room 12's
+// open box, the great hall's open exit wall.
+TEST_F(RoomDisplay, WaysOnOpenWithTheirFlags) {
+  begin([](GameManager& gm) {
+    gm.flag_Use10_1B = true;
+    gm.Map3_4_BoxGateOpen = true;
+    gm.Map5_1_ExitWall_Open = true;
+  });
+  const Steps box = draw(7);
+  EXPECT_EQ(controlsOf(box), (Steps{"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]",
+                                    "show MoveButton[3]", "hide MoveButton[11]", "show MoveButton[4]",
+                                    "show MoveButton[12]"}));
+  EXPECT_EQ(only(box, {"clip map2_Box_Move"}), Steps{"clip map2_Box_Move Map2_Box_OpenStop"});
+  EXPECT_EQ(controlsOf(draw(12))[3], "show MoveButton[3]");
+  const Steps hall = draw(15);
+  EXPECT_EQ(controlsOf(hall)[3], "show MoveButton[3]");
+  EXPECT_EQ(only(hall, {"show map5_1[1", "hide map5_1[1"}),
+            (Steps{"hide map5_1[16]", "show map5_1[15]", "hide map5_1[10]", "hide map5_1[11]", "hide map5_1[12]",
+                   "hide map5_1[13]", "hide map5_1[14]", "show map5_1[19]"}));
+
+  gm().flag_Use10_1B = false;
+  EXPECT_EQ(only(draw(5), {"clip map2_Box_Move"}), Steps{"clip map2_Box_Move Map2_Box_Stop"});
+}
+
+// The up control of a first-floor room needs all three of its gate lock,
+// centre wall and centre gate, in every room; each is tried missing.
+TEST_F(RoomDisplay, FirstFloorUpNeedsGateLockCentreWallAndGate) {
+  begin();
+  struct Room {
+    int32_t no;
+    const char* lock;
+    const char* wall;
+    const char* gate;
+  };
+  const Room rooms[] = {{1, "flag_Ans07", "Map1_1WallC_Open", "Map1_1C_GateOpen"},
+                        {2, "flag_Ans08", "Map1_2WallC_Open", "Map1_2C_GateOpen"},
+                        {3, "flag_Ans09", "Map1_3WallC_Open", "Map1_3C_GateOpen"},
+                        {4, "flag_Ans10", "Map1_4WallC_Open", "Map1_4C_GateOpen"}};
+  for (const Room& r : rooms) {
+    for (int mask = 0; mask < 8; ++mask) {
+      SCOPED_TRACE("room " + std::to_string(r.no) + " mask " + std::to_string(mask));
+      flag(r.lock) = mask & 1;
+      flag(r.wall) = mask & 2;
+      flag(r.gate) = mask & 4;
+      const Steps c = controlsOf(draw(r.no));
+      const Steps up = mask == 7 ? Steps{"show MoveButton[3]", "show MoveButton[11]"}
+                                 : Steps{"hide MoveButton[3]", "hide MoveButton[11]"};
+      EXPECT_EQ(Steps(c.begin() + 3, c.begin() + 5), up);
+    }
+    flag(r.lock) = flag(r.wall) = flag(r.gate) = false;
+  }
+}
+
+// Another room's lock must not open this room's way up.
+TEST_F(RoomDisplay, FirstFloorUpReadsOnlyItsOwnRoomsFlags) {
+  begin([](GameManager& gm) {
+    gm.flag_Ans07 = gm.Map1_1WallC_Open = gm.Map1_1C_GateOpen = true;
+  });
+  EXPECT_EQ(controlsOf(draw(1))[3], "show MoveButton[3]");
+  for (int32_t room : {2, 3, 4}) EXPECT_EQ(controlsOf(draw(room))[3], "hide MoveButton[3]") << room;
+}
+
+// Free movement shows every direction after the room's own choice, even
+// where the room would hide one.
+TEST_F(RoomDisplay, FreeMovementShowsEveryDirection) {
+  begin([](GameManager& gm) { gm.Debug_FreeMoveON = true; });
+  EXPECT_EQ(controlsOf(draw(12)),
+            (Steps{"show MoveButton[0]", "hide MoveButton[1]", "hide MoveButton[2]", "hide MoveButton[3]",
+                   "hide MoveButton[11]", "show MoveButton[4]", "show MoveButton[1]", "show MoveButton[2]",
+                   "show MoveButton[3]", "show MoveButton[4]"}));
+}
+
+// The whole drawing of room 1 and of room 4 (with their twin groups), in
+// order, for one set of flags.
+TEST_F(RoomDisplay, FirstFloorRoomsDrawnLineForLine) {
+  begin([](GameManager& gm) {
+    gm.flag_Ans01 = true;
+    gm.flag_Use01_1B = true;
+    gm.Map1_1L_Item01A_ON = true;
+    gm.Map1_1WallL_Open = true;
+    gm.Map1_4WallC_Open = true;
+    gm.Map1_4WallR_Open = true;
+  });
+  EXPECT_EQ(draw(1), (Steps{"panel 0 0 0", "schedule BGMCtrl 0.1", "schedule MoveFadeOff 0.5",
+                            "clip MapMove02 Stop_Map2_1", "show MoveButton[0]", "show MoveButton[1]",
+                            "show MoveButton[2]", "hide MoveButton[3]", "hide MoveButton[11]", "show MoveButton[4]",
+                            "hide map1_1[1]", "hide map1_1a[1]", "show map1_1[2]",
+                            "hide map1_1[20]", "hide map1_1a[20]", "show map1_1[21]", "show map1_1a[21]",
+                            "show map1_1[22]", "show map1_1a[22]", "hide map1_1[23]", "hide map1_1a[23]",
+                            "show map1_1[7]", "show map1_1a[7]", "show map1_1[10]", "show map1_1a[10]",
+                            "hide map1_1[15]", "hide map1_1a[15]", "show map1_1[6]", "hide map1_1[19]",
+                            "show map1_1[11]", "show map1_1a[11]", "hide map1_1[5]", "show map1_1[4]"}));
+  EXPECT_TRUE(gm().inMap1_1);
+  // Room 4 never touches [6]; its lock slots stay as they are while lock 04
+  // is closed.
+  EXPECT_EQ(draw(4), (Steps{"panel -4500 0 0", "schedule BGMCtrl 0.1", "schedule MoveFadeOff 0.5",
+                            "clip MapMove02 Stop_Map2_4", "show MoveButton[0]", "show MoveButton[1]",
+                            "show MoveButton[2]", "hide MoveButton[3]", "hide MoveButton[11]", "show MoveButton[4]",
+                            "hide map1_4[20]", "hide map1_4a[20]", "hide map1_4[21]", "hide map1_4a[21]",
+                            "hide map1_4[22]", "hide map1_4a[22]", "hide map1_4[23]", "hide map1_4a[23]",
+                            "hide map1_4[7]", "hide map1_4a[7]", "show map1_4[10]", "show map1_4a[10]",
+                            "show map1_4[15]", "show map1_4a[15]", "show map1_4[19]",
+                            "hide map1_4[11]", "hide map1_4a[11]", "show map1_4[5]"}));
+}
+
+TEST_F(RoomDisplay, BoxRoomViewsShareOneGroupAndLetTheBoxRoomSettleTheDoors) {
+  begin([](GameManager& gm) { gm.flag_Use10_1A = true; });
+  for (int32_t view : {5, 6, 7, 8}) {
+    SCOPED_TRACE(view);
+    const Steps s = draw(view);
+    EXPECT_EQ(s.front(), "panel " + std::to_string(-1500 * (view - 5)) + " 2000 0");
+    EXPECT_TRUE(only(s, {"schedule BGMCtrl", "clip MapMove02"}).empty());  // the box room keeps the music
+    EXPECT_EQ(only(s, {"show map2_1", "hide map2_1", "schedule Map2_BoxDoor"}),
+              (Steps{"show map2_1[8]", "hide map2_1[9]", "schedule Map2_BoxDoor_Close01 0.5"}));
+  }
+  flag("Map2_BoxDoor_Open") = true;
+  EXPECT_EQ(only(draw(6), {"schedule Map2_BoxDoor"}), Steps{"schedule Map2_BoxDoor_Open01 0.5"});
+}
+
+// Gate rooms: a wall gate open with the inner gate closed, in every gate
+// room, and room 12's box in both states.
+TEST_F(RoomDisplay, GateRoomWithOnlyItsWallGateOpen) {
+  begin([](GameManager& gm) {
+    gm.Map3_1_WallC_Open = gm.Map3_2_WallC_Open = gm.Map3_3_WallC_Open = gm.Map3_4_WallC_Open = true;
+  });
+  for (int32_t room : {9, 10, 11, 12}) {
+    SCOPED_TRACE(room);
+    const std::string g = "map3_" + std::to_string(room - 8);
+    const Steps s = draw(room);
+    auto it = std::find(s.begin(), s.end(), "show MoveButton[4]");
+    ASSERT_NE(it, s.end());
+    Steps want = {"hide " + at(g, 11), "hide " + at(g, 12), "show " + at(g, 14), "show " + at(g, 15),
+                  "hide " + at(g, 6),  "hide " + at(g, 21), "hide " + at(g, 22), "hide " + at(g, 17),
+                  "hide " + at(g, 18), "hide " + at(g, 19), "hide " + at(g, 20)};
+    if (room == 12)
+      for (const char* l : {"show map3_4[23]", "show map3_4[24]", "clip map3_4_BoxT_Move Map3_4_Box_CloseStop",
+                            "clip map3_4_BoxF_Move Map3_4_BoxF_CloseStop", "hide map3_4[7]"})
+        want.push_back(l);
+    EXPECT_EQ(Steps(it + 1, s.end()), want);
+  }
+}
+
+TEST_F(RoomDisplay, GateRoomFullyOpenWithEverythingInPlace) {
+  begin([](GameManager& gm) {
+    gm.Map3_4_Use09BoxStandON = gm.Map3_4_WallC_Open = gm.Map3_4_Use09Gate_Open = gm.Map3_4_Item09BGet = true;
+    gm.flag_Use05_9B = gm.flag_Use09_1A = gm.Map3_4WallC_Item09B_ON = true;
+    gm.Map3_4_BoxGateOpen = true;
+  });
+  const Steps s = draw(12);
+  auto it = std::find(s.begin(), s.end(), "show MoveButton[4]");
+  ASSERT_NE(it, s.end());
+  EXPECT_EQ(Steps(it + 1, s.end()),
+            (Steps{"show map3_4[16]", "show map3_4[5]", "hide map3_4[11]", "hide map3_4[12]", "hide map3_4[14]",
+                   "hide map3_4[15]", "hide map3_4[13]", "hide map3_4[4]", "hide map3_4[21]", "show map3_4[22]",
+                   "show map3_4[17]", "hide map3_4[18]", "hide map3_4[19]", "show map3_4[20]", "hide map3_4[10]",
+                   "show map3_4[6]", "show map3_4[23]", "hide map3_4[24]",
+                   "clip map3_4_BoxT_Move Map3_4_Box_OpenStop", "show map3_4[7]"}));
+}
+
+// The switch room: with one switch on the stand is left alone whatever lies
+// on it; with both on it shows the key's variant.
+TEST_F(RoomDisplay, SwitchRoomStandShowsOnlyWithBothSwitches) {
+  begin([](GameManager& gm) {
+    gm.flag_Ans05 = true;
+    gm.Map4_1_BoxR_SwitchON = true;
+    gm.flag_Use05_1B = true;
+  });
+  const Steps one = draw(14);
+  EXPECT_EQ(one.front(), "panel 0 4000 0");
+  EXPECT_EQ(only(one, {"clip MapMove02"}), Steps{"clip MapMove02 Stop_Map2_1"});
+  auto it = std::find(one.begin(), one.end(), "hide MoveButton[4]");
+  ASSERT_NE(it, one.end());
+  EXPECT_EQ(Steps(it + 1, one.end()), (Steps{"hide map4_1[14]", "clip map4_BoxC_DoorMove Map4_BoxC_CloseStop",
+                                             "hide map4_1[7]", "show map4_1[10]", "hide map4_1[4]"}));
+  flag("Map4_1_BoxL_SwitchON") = true;
+  flag("flag_Use05_1B") = false;
+  const Steps both = draw(14);
+  it = std::find(both.begin(), both.end(), "hide MoveButton[4]");
+  EXPECT_EQ(Steps(it + 1, both.end()),
+            (Steps{"hide map4_1[14]", "clip map4_BoxC_DoorMove Map4_BoxC_OpenStop", "show map4_1[7]",
+                   "hide map4_1[10]", "show map4_1[4]", "hide map4_1[16]", "hide map4_1[17]"}));
+}
+
+// The great hall: the open big wall with lock 15 solved, the exit frame
+// shown whether it shakes or not, and the ten offerings in item order.
+TEST_F(RoomDisplay, GreatHallDrawsWallExitAndOfferings) {
+  begin([](GameManager& gm) {
+    gm.Map5_1_BigWall_Open = gm.flag_Ans15 = gm.Map5_1_ShakeStart = true;
+    gm.flag_Use02_2A = gm.flag_Use05_10B = gm.flag_Use10_2A = gm.flag_Use10_2B = true;
+  });
+  const Steps s = draw(15);
+  EXPECT_EQ(s.front(), "panel 0 -4000 0");
+  EXPECT_EQ(only(s, {"show map5_1[1", "hide map5_1[1", "show map5_1[52]", "clip map5_1ExitShake"}),
+            (Steps{"show map5_1[16]", "hide map5_1[15]", "show map5_1[13]", "show map5_1[14]", "show map5_1[10]",
+                   "hide map5_1[11]", "show map5_1[12]", "show map5_1[52]", "show map5_1[19]",
+                   "clip map5_1ExitShake"}));
+  Steps offerings;
+  for (int n = 1; n <= 10; ++n) {
+    const bool a = n == 2 || n == 10, b = n == 5 || n == 10;
+    if (a) offerings.insert(offerings.end(), {"show " + at("map5_1", 30 + n), "hide " + at("map5_1", 40 + n)});
+    if (b) offerings.insert(offerings.end(), {"hide " + at("map5_1", 30 + n), "show " + at("map5_1", 40 + n)});
+    if (!a && !b) offerings.insert(offerings.end(), {"hide " + at("map5_1", 30 + n), "hide " + at("map5_1", 40 + n)});
+  }
+  auto it = std::find(s.begin(), s.end(), "clip map5_1ExitShake");
+  EXPECT_EQ(Steps(it + 1, s.end()), offerings);
+
+  flag("Map5_1_ShakeStart") = false;
+  EXPECT_EQ(only(draw(15), {"show map5_1[19]", "clip map5_1ExitShake"}), Steps{"show map5_1[19]"});
+}
+
+// Drawing is repeatable: a room drawn twice looks the same both times.
+TEST_F(RoomDisplay, DrawingTwiceGivesTheSameLooks) {
+  begin([](GameManager& gm) {
+    gm.flag_Ans02 = gm.Map1_2WallR_Open = gm.flag_Use05_7A = gm.Map3_2_WallC_Open = true;
+    gm.Map5_1_BigWall_Open = gm.flag_Use04_2B = true;
+  });
+  for (int32_t room : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 14, 15}) EXPECT_EQ(draw(room), draw(room)) << room;
+}
+
+// The room display runs the repair rule: a doubly held item whose A lies in
+// a socket is held as B only once the room is drawn.
+TEST_F(RoomDisplay, DrawingARoomRepairsDoublyHeldItems) {
+  begin([](GameManager& gm) {
+    gm.flag_Item07A = gm.flag_Item07B = true;
+    gm.flag_Use07_2A = true;
+  });
+  gm().flag_Item07A = gm().flag_Item07B = true;
+  const Steps s = draw(10);
+  EXPECT_FALSE(gm().flag_Item07A);
+  EXPECT_TRUE(gm().flag_Item07B);
+  EXPECT_EQ(only(s, {"schedule UIItemIcon_Update"}), Steps{"schedule UIItemIcon_Update 0.1"});
+}
+
+TEST_F(RoomDisplay, NumbersWithoutARoomDrawNothing) {
+  begin();
+  for (int32_t room : {13, 0, -1, 19, 100}) {
+    SCOPED_TRACE(room);
+    EXPECT_TRUE(draw(room).empty());
+  }
+}
+
+// The escape screens: no music choice, no repair, no movement controls of
+// their own, only their fixed steps.
+TEST_F(RoomDisplay, EscapeScreens) {
+  begin();
+  EXPECT_EQ(draw(16), (Steps{"panel -3000 -4000 0", "schedule MoveFadeOff 0.5", "hide MoveButton[0]",
+                             "hide UpperUI[0]", "hide UpperUI[1]", "show BGM_obj[8]", "clip Map6_1_Move01",
+                             "show map6_1[1]", "show screenFade[3]", "schedule EscDemo1_Rock01_Fall 1.3",
+                             "schedule EscDemo1_Rock02_Fall 1.8", "schedule EscDemo1_4Sisters_ON 2.5",
+                             "schedule Move_toMap7_01 5"}));
+  EXPECT_TRUE(gm().inMap6_1);
+  EXPECT_EQ(draw(17), (Steps{"panel -6000 -4000 0", "schedule MoveFadeOff 0.5", "hide BGM_obj[8]", "hide BGM_obj[7]",
+                             "stop Map6_1_Move01", "hide map6_1[1]", "hide screenFade[3]", "hide MoveButton[0]",
+                             "hide UpperUI[0]", "hide UpperUI[1]", "show screenFade[5]", "show screenFade[6]",
+                             "show BGM_obj[9]", "show map7_1[0]", "schedule EscDemo2_4Sisters_ON01 5",
+                             "schedule Move_toMap8_01 12"}));
+  EXPECT_EQ(draw(18), (Steps{"panel 3000 -4000 0", "schedule MoveFadeOff 0.5", "hide screenFade[5]",
+                             "hide screenFade[6]", "hide map7_1[0]", "hide screenFade[5]", "hide screenFade[6]",
+                             "hide BGM_obj[14]", "hide BGM_obj[9]", "hide MoveButton[0]", "hide UpperUI[0]",
+                             "hide UpperUI[1]", "clip Map8_1_Move01", "show screenFade[7]", "show BGM_obj[10]",
+                             "schedule Result_01SuccessON_01 1", "schedule Result_02ItemCheckON_01 2",
+                             "schedule Result_03TreasureON_01 7.5", "schedule Result_04BGMStart_01 8.5"}));
+  EXPECT_TRUE(gm().inMap8_1);
+  // Free movement does not reach the escape screens.
+  flag("Debug_FreeMoveON") = true;
+  EXPECT_TRUE(controlsOf(draw(16)) == Steps{"hide MoveButton[0]"});
+}
+
+}  // namespace
+}  // namespace kk::test
