@@ -61,6 +61,12 @@ LAYERS = {"Title_Obj": (0, -250, 900, 420, "#30405080"), "Title_DemoObj": (0, 20
           "Ending1obj": (0, 0, 900, 500, "#403040"), "Ending2obj": (0, 0, 900, 500, "#404030"),
           "Ending3obj": (0, 0, 900, 500, "#304040")}
 
+# Authored looks the scene starts with where the logic only changes them
+# later: the new game shows room 1 with its movement controls as the room
+# display would draw them (the way up opens with the room's lock).
+INITIAL = {("MoveButton", 0): True, ("MoveButton", 1): True, ("MoveButton", 2): True, ("MoveButton", 4): True,
+           ("MoveButton", 3): False, ("MoveButton", 11): False, ("MoveButton", 12): False}
+
 PALETTE = ["#2f4f6f", "#4f2f6f", "#2f6f4f", "#6f4f2f", "#6f2f3f", "#3f5f2f", "#2f5f6f", "#5f2f5f"]
 
 
@@ -161,6 +167,8 @@ def build(scene_name, facts, old):
     shown_first, hidden_first = facts["shown_first"], facts["hidden_first"]
 
     def initially_active(g, s):
+        if (g, s) in INITIAL:
+            return INITIAL[(g, s)]
         key = "%s[%d]" % (g, s)
         shown, hidden = shown_first.get(key, 0), hidden_first.get(key, 0)
         if OVERLAY_GROUP.match(g) and s == 0:
@@ -299,9 +307,8 @@ def build(scene_name, facts, old):
         m = re.match(r"Ans(\d+)button_0$", g)
         if not m:
             continue
-        host = "CI_Ans%s[1]" % m.group(1)
-        if host not in sc.objects:
-            host = "CI_Ans%s[0]" % m.group(1)
+        # On the frame itself, after its views, so the wheels are drawn on top.
+        host = "CI_Ans%s[0]" % m.group(1)
         if host not in sc.objects:
             sc.add({"name": host, "pos": [0, 0], "size": [0, 0], "active": False})
         ss = sorted(set(slots[g]) | set(range(0, 7 if m.group(1) == "15" else 5)))
@@ -394,7 +401,11 @@ def build(scene_name, facts, old):
             continue
         hud_controls.append(h)
     if hud_controls:
-        sc.add({"name": "Controls", "pos": [0, -740 if game else hud_top - 40], "size": [0, 0]})
+        ctl = sc.add({"name": "Controls", "pos": [0, -740 if game else hud_top - 40], "size": [0, 0]})
+        # Below the panels and close-ups: an open panel covers the HUD.
+        sc.roots.pop()
+        first_overlay = next((i for i, o in enumerate(sc.roots) if OVERLAY_GROUP.match(o["name"])), len(sc.roots))
+        sc.roots.insert(first_overlay, ctl)
         for i, h in enumerate(hud_controls):
             x, y = grid_positions(len(hud_controls), 6, 176, 50, 0)[i]
             if game:

@@ -240,12 +240,13 @@ void Engine::restartTween(std::string_view id) {
     int index = static_cast<int>(i);
     auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const RunningTween& r) { return r.tween == index; });
     if (it == tweens_.end()) {
-      tweens_.push_back({index, nowMs_});
+      tweens_.push_back({index, nowMs_, false});
       int target = scene_.tweens[i].target;
       if (std::find(tweenTargets_.begin(), tweenTargets_.end(), target) == tweenTargets_.end())
         tweenTargets_.push_back(target);
     } else {
       it->startMs = nowMs_;
+      it->settled = false;
     }
     applyTweens();
     return;
@@ -296,10 +297,15 @@ void Engine::advanceTo(int64_t nowMs) {
     }
     applyClip(object, *p.clip, t);
   }
+  // Tweens are applied while any is still moving, and once more at its end
+  // even when a long step jumps past it.
   bool tweening = false;
-  for (const RunningTween& r : tweens_)
-    if ((nowMs_ - r.startMs) / 1000.0 <= scene_.tweens[r.tween].delay + scene_.tweens[r.tween].duration + 0.1)
-      tweening = true;
+  for (RunningTween& r : tweens_) {
+    if (r.settled) continue;
+    tweening = true;
+    const Tween& tw = scene_.tweens[r.tween];
+    if ((nowMs_ - r.startMs) / 1000.0 >= tw.delay + tw.duration) r.settled = true;
+  }
   if (tweening) applyTweens();
   updateMusic();
 }

@@ -114,6 +114,7 @@ class Engine final : public ContentBackend {
   struct RunningTween {
     int tween = -1;
     int64_t startMs = 0;
+    bool settled = false;  // its end has been applied; nothing moves until it restarts
   };
   int slotObject(Group g, int slot) const;
   int handleObject(Anim handle) const;

@@ -1,0 +1,153 @@
+// The game on the real, generated scenes through the engine backend, as the
+// headless runner plays it: taps need a visible bound control, clicks hit
+// the topmost one, screenshots render the frame offscreen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/catalog.h"
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "harness.h"
+#include "platform/script.h"
+
+namespace kk::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Game {
+  test::TempDir save;
+  SceneCatalog catalog = makeCatalog();
+  std::ostringstream trace;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Host> host;
+
+  // Starts `scene`, with a save file resuming in `mapNo` when it is above 0.
+  explicit Game(const std::string& scene, int mapNo = 0) {
+    if (mapNo > 0)
+      std::ofstream(save.path() / "SaveFile.es3")
+          << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )" << mapNo
+          << R"(, "OpningDemo": true, "BGMStart": true}})";
+    EngineOptions eo;
+    eo.assetsDir = KK_ASSETS_DIR;
+    engine = std::make_unique<Engine>(eo);
+    HostOptions ho;
+    ho.assetsDir = KK_ASSETS_DIR;
+    ho.saveDir = save.path();
+    host = std::make_unique<Host>(ho, catalog, trace, engine.get());
+    std::string error;
+    EXPECT_TRUE(host->loadScene(scene, &error)) << error;
+  }
+  void script(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream err;
+    EXPECT_EQ(runScript(*host, in, err), 0) << err.str();
+  }
+  bool has(const std::string& needle) const { return trace.str().find(needle) != std::string::npos; }
+  // The centre of the control bound to `handler`, in logical screen coordinates.
+  std::pair<double, double> centreOf(const std::string& handler) {
+    const SceneData& s = engine->scene();
+    for (size_t i = 0; i < s.objects.size(); ++i)
+      for (const std::string& m : s.objects[i].onTap)
+        if (m == handler) {
+          const Placement& p = engine->placements()[i];
+          return {p.left + p.width / 2, p.top + p.height / 2};
+        }
+    ADD_FAILURE() << "no control is bound to " << handler;
+    return {-1, -1};
+  }
+};
+
+std::string faults(const std::string& trace) {
+  std::istringstream in(trace);
+  std::string out;
+  for (std::string l; std::getline(in, l);)
+    if (l.find(" fault ") != std::string::npos) out += l + "\n";
+  return out;
+}
+
+TEST(RealScenes, ScreenshotsOfTheTitleTheRoomsAndTheResult) {
+  struct Shot {
+    const char* name;
+    const char* scene;
+    int mapNo;
+    const char* script;
+    const char* panel;  // the trace line that puts the room on screen
+  };
+  const Shot shots[] = {
+      {"title", "TitleScene", 0, "wait 10\n", "scene TitleScene"},
+      {"room1", "GameScene", 1, "wait 1\n", "panel 0 0 0"},
+      {"room5", "GameScene", 1, "wait 1\ntap PushButton_MapMove_Down\nwait 2\n", "panel 0 2000 0"},
+      {"room9", "GameScene", 9, "wait 1\n", "panel 0 -2000 0"},
+      {"room14", "GameScene", 14, "wait 1\n", "panel 0 4000 0"},
+      {"room15", "GameScene", 15, "wait 1\n", "panel 0 -4000 0"},
+      {"result", "GameScene", 15, "wait 1\ncall Move_toMap8_01\nwait 3\n", "panel 3000 -4000 0"},
+  };
+  test::TempDir out;
+  for (const Shot& s : shots) {
+    Game run(s.scene, s.mapNo);
+    fs::path png = out.path() / (std::string(s.name) + ".png");
+    run.script(std::string(s.script) + "screenshot " + png.string() + "\n");
+    EXPECT_TRUE(run.has(s.panel)) << s.name;
+    EXPECT_EQ(faults(run.trace.str()), "") << s.name;
+    std::ifstream f(png, std::ios::binary);
+    std::string head(8, '\0');
+    f.read(head.data(), 8);
+    EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << s.name;
+    // A drawn frame of labelled boxes compresses to tens of kilobytes; a
+    // blank one to a few hundred bytes.
+    EXPECT_GT(fs::file_size(png), 20000u) << s.name;
+    if (const char* keep = std::getenv("KK_KEEP_SCREENSHOTS")) fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+TEST(RealScenes, FromTheTitleThroughAMoveAPickupAndALock) {
+  Game run("TitleScene");
+  run.script(
+      "wait 10\n"
+      "tap PushButton_StartGame\n"
+      "wait 12\n"
+      "tap PushButton_Close_ItemsCI\n"
+      "wait 2\n"
+      "tap PushButton_MapMove_Right\n"
+      "wait 2\n"
+      "tap PushButton_MapMove_Left\n"
+      "wait 2\n"
+      "tap PushButton_Map1_1_Item01B\n"
+      "wait 1\n"
+      "tap PushButton_CI_Item01BGet\n"
+      "wait 1\n");
+  EXPECT_TRUE(run.has("scene GameScene"));
+  EXPECT_TRUE(run.has("panel -1500 0 0"));
+  auto* gm = run.host->find<GameManager>();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_TRUE(gm->flag_Item01B);
+  // Lock 01 opens at 5, 6, 3, 7: one tap per step of each wheel.
+  std::string taps = "tap PushButton_Map1_1_Ans01\nwait 1\n";
+  const int steps[] = {5, 6, 3, 7};
+  for (int wheel = 0; wheel < 4; ++wheel)
+    for (int i = 0; i < steps[wheel]; ++i) taps += "tap PushButton_Ans1_" + std::to_string(wheel + 1) + "\n";
+  run.script(taps + "wait 8\n");
+  EXPECT_TRUE(gm->flag_Ans01);
+  EXPECT_EQ(faults(run.trace.str()), "");
+}
+
+TEST(RealScenes, TapsAndClicksNeverReachAControlOfAClosedCloseUp) {
+  Game run("GameScene", 1);
+  run.script("wait 1\n");
+  auto [x, y] = run.centreOf("PushButton_Ans1_1");
+  const size_t before = run.trace.str().size();
+  run.script("click " + std::to_string(x) + " " + std::to_string(y) + "\ntap PushButton_Ans1_1\n");
+  std::string after = run.trace.str().substr(before);
+  EXPECT_EQ(after.find("tap PushButton_Ans1_1"), std::string::npos) << after;
+  EXPECT_NE(after.find("fault no visible control is bound to PushButton_Ans1_1"), std::string::npos) << after;
+  // Once the lock's close-up is open, the same click turns the wheel.
+  run.script("tap PushButton_Map1_1_Ans01\nwait 1\nclick " + std::to_string(x) + " " + std::to_string(y) + "\n");
+  EXPECT_TRUE(run.has("tap PushButton_Ans1_1\n"));
+  EXPECT_TRUE(run.has("picture Ans01button_0[0] Ans01buttonPicture[1]"));
+}
+
+}  // namespace
+}  // namespace kk::engine
