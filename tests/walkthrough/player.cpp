@@ -7,16 +7,38 @@
 #include <fstream>
 
 #include "app/catalog.h"
+#ifdef KK_WALK_WITH_ENGINE
+#include "engine/engine.h"
+#endif
 
 namespace kk::walk {
 
 namespace fs = std::filesystem;
 
-Player::Player(fs::path saveDir) : dir_(std::move(saveDir)), catalog_(makeCatalog()) {
+bool scenesAvailable() {
+#ifdef KK_WALK_WITH_ENGINE
+  return true;
+#else
+  return false;
+#endif
+}
+
+Player::Player(fs::path saveDir, Content content) : dir_(std::move(saveDir)), catalog_(makeCatalog()) {
   HostOptions o;
   o.saveDir = dir_;
   o.assetsDir = KK_ASSETS_DIR;
-  host_ = std::make_unique<Host>(o, catalog_, out_);
+#ifdef KK_WALK_WITH_ENGINE
+  if (content == Content::Scenes) {
+    // Offscreen: no display is needed or touched.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::EngineOptions eo;
+    eo.assetsDir = KK_ASSETS_DIR;
+    backend_ = std::make_unique<engine::Engine>(eo);
+  }
+#else
+  (void)content;
+#endif
+  host_ = std::make_unique<Host>(o, catalog_, out_, backend_.get());
 }
 
 // With KK_WALK_TRACE set to a file name, the trace of the last player is

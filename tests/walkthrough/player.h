@@ -22,11 +22,20 @@
 
 namespace kk::walk {
 
+// What stands behind the scene port: nothing (every slot, clip and control
+// exists and a tap reaches any handler), or the engine with the authored
+// scenes, which taps only visible controls, runs every handler bound to the
+// control tapped and faults on content the scene lacks.
+enum class Content { LogicOnly, Scenes };
+
+// True when this build has the engine to play on the authored scenes.
+bool scenesAvailable();
+
 class Player {
  public:
   // Plays on the save folder `saveDir`, which outlives the player (a second
   // player on the same folder is the app started again).
-  explicit Player(std::filesystem::path saveDir);
+  explicit Player(std::filesystem::path saveDir, Content content = Content::LogicOnly);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -52,6 +61,7 @@ class Player {
 
   GameManager& gm();
   Host& host() { return *host_; }
+  bool onScenes() const { return backend_ != nullptr; }
   const std::string& scene() const { return host_->sceneName(); }
 
   // The trace as the player saw it: slot looks after the last show or hide.
@@ -74,6 +84,7 @@ class Player {
 
   std::filesystem::path dir_;
   SceneCatalog catalog_;
+  std::unique_ptr<ContentBackend> backend_;
   std::ostringstream out_;
   std::unique_ptr<Host> host_;
   size_t followed_ = 0;

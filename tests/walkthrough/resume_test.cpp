@@ -2,6 +2,7 @@
 // return to the title, and by starting the app again on the same save folder.
 #include <gtest/gtest.h>
 
+#include "frontend/language_switcher.h"
 #include "harness.h"
 #include "route.h"
 
@@ -32,9 +33,17 @@ TEST(Resume, BackToTheTitleAndInAgainResumesTheSavedRoom) {
   EXPECT_EQ(p.gm().positions(2)[0], 2);
   p.tap("PushButton_Close_AnsCI", {"CI_Ans01[0]"});
 
-  // The settings panel's return to the title saves at once.
+  // The settings panel: Japanese from the language panel (its button answers
+  // both the panel's marks and the language controller), then back to the
+  // title, which saves at once.
   p.tap("PushButton_UI_Setting");
   EXPECT_TRUE(p.shown("CI_Setting[0]"));
+  p.tap("PushButton_LanguageSetting", {"CI_Setting[0]"});
+  p.tap("PushButton_Languag_JPNON", {"CI_Setting[0]", "CI_Setting[2]"});
+  if (!p.onScenes()) p.tap("PushButton_ChangeLanguag_JPN", {"CI_Setting[0]", "CI_Setting[2]"});
+  EXPECT_TRUE(p.shown("CI_Setting[11]"));
+  EXPECT_TRUE(p.hidden("CI_Setting[13]"));
+  p.tap("PushButton_Close_LanguageCI", {"CI_Setting[0]", "CI_Setting[2]"});
   size_t m = p.mark();
   p.tap("PushButton_GotoTitle", {"CI_Setting[0]"});
   auto save = p.saved();
@@ -64,6 +73,11 @@ TEST(Resume, BackToTheTitleAndInAgainResumesTheSavedRoom) {
   EXPECT_TRUE(p.shown("BGM_obj[1]")) << "the music comes back with the room";
   EXPECT_TRUE(p.shown("MoveButton[0]"));
   EXPECT_TRUE(p.since(m, "run OpDemo_01").empty());
+  // The language controller outlived both scene switches with its choice.
+  auto* language = p.host().find<LanguageSwitcher>();
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(language->currentLanguage, Language::JPN);
+  EXPECT_TRUE(p.since(m, "lang English").empty());
 
   // Room 1 is drawn from the saved flags on the way back.
   p.move("Left");

@@ -22,7 +22,7 @@ TEST(SidePaths, AWatchedAdvertOpensTheHintPageOfTheOpenLock) {
   size_t m = p.mark();
   // The watch control answers both the game and the advert controller.
   p.tap("PushButton_ADCheck_Watch", {"ADCheck[0]"});
-  p.tap("ShowAdMobReward", {"ADCheck[0]"});
+  if (!p.onScenes()) p.tap("ShowAdMobReward", {"ADCheck[0]"});
   EXPECT_TRUE(p.hasSince(m, "ad show rewarded")) << "the advert loaded at the start of the scene";
   p.wait(1.0);
   EXPECT_TRUE(p.hidden("ADCheck[0]"));
