@@ -1,0 +1,83 @@
+// The escape in the whole game as the program builds it: every module of
+// the game scene, the real room display, the ending scenes and the title.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/catalog.h"
+#include "harness.h"
+#include "platform/host.h"
+
+namespace kk {
+namespace {
+
+// A saved game standing in the great hall with the exit open, holding
+// every item as variant A except item 03 (held as B): a good escape.
+void writeSave(const std::filesystem::path& dir) {
+  std::ofstream out(dir / kSaveFileName);
+  out << R"({"format":"kingskey-save","version":1,"values":{"MapNo":15,"OpningDemo":true,"BGMStart":true,)"
+      << R"("Map5_1_BigWall_Open":true,"Map5_1_ExitWall_Open":true,)"
+      << R"("flag_Item01A":true,"flag_Item02A":true,"flag_Item03B":true,"flag_Item04A":true,"flag_Item05A":true,)"
+      << R"("flag_Item06A":true,"flag_Item07A":true,"flag_Item08A":true,"flag_Item09A":true,"flag_Item10A":true}})";
+}
+
+std::vector<std::string> linesOf(const std::string& trace) {
+  std::vector<std::string> r;
+  std::istringstream in(trace);
+  for (std::string l; std::getline(in, l);) r.push_back(l);
+  return r;
+}
+
+bool has(const std::string& trace, const std::string& line) {
+  for (const auto& l : linesOf(trace))
+    if (l == line) return true;
+  return false;
+}
+
+TEST(WholeGameEscape, FromTheConfirmationToTheEndingAndBackToTheTitle) {
+  SceneCatalog catalog = makeCatalog();
+  test::TempDir dir;
+  writeSave(dir.path());
+  std::ostringstream trace;
+  HostOptions o;
+  o.saveDir = dir.path();
+  o.assetsDir = KK_ASSETS_DIR;
+  Host host(o, catalog, trace);
+  ASSERT_TRUE(host.loadScene("GameScene"));
+  host.advance(1000);
+  auto* gm = host.find<GameManager>();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(gm->inMap5_1) << trace.str();
+
+  host.tap("PushButton_ExitCheck_Yes");  // at 1.000
+  EXPECT_TRUE(gm->Exit_GoodTreasure);
+  host.advance(27300);
+  const std::string t = trace.str();
+  for (const char* line : {"1.300 run ExitDemo01_01", "1.400 save SaveFile.es3", "2.600 show screenFade[4]",
+                           "2.800 run ExitDemo01_02", "7.800 run Move_toMap7_01", "19.800 run Move_toMap8_01",
+                           "21.800 show map8_1[2]", "22.300 show map8_1[21]", "23.300 show map8_1[33]",
+                           "26.800 run Result_Item10Check", "27.300 show map8_1[4]", "28.300 show map8_1[10]",
+                           "28.300 show BGM_obj[5]"})
+    EXPECT_TRUE(has(t, line)) << line;
+  EXPECT_EQ(gm->MapNo, GameManager::MAP_8_1);
+  EXPECT_TRUE(gm->inMap8_1);
+  EXPECT_EQ(t.find(" fault "), std::string::npos) << t;
+
+  host.tap("PushButton_Close_Result");
+  host.advance(2500);
+  EXPECT_TRUE(has(trace.str(), "30.800 switch End2Scene"));
+  ASSERT_EQ(host.sceneName(), "End2Scene");
+  EXPECT_EQ(host.find<GameManager>(), nullptr);
+
+  host.advance(2000);
+  host.tap("PushButton_Continue");
+  host.advance(3500);
+  EXPECT_TRUE(has(trace.str(), "36.300 switch TitleScene"));
+  EXPECT_EQ(host.sceneName(), "TitleScene");
+  EXPECT_EQ(trace.str().find(" fault "), std::string::npos) << trace.str();
+}
+
+
+}  // namespace
+}  // namespace kk
