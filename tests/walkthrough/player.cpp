@@ -65,6 +65,57 @@ void Player::tap(const std::string& handler, std::initializer_list<std::string_v
 void Player::wait(double seconds) {
   host_->advance(static_cast<int64_t>(seconds * 1000.0 + 0.5));
   follow();
+  checkInvariants();
+}
+
+namespace {
+
+// Where each variant of item n can lie besides the player's hands.
+std::vector<std::string> socketsOf(int item, char variant) {
+  const std::string nn = (item < 10 ? "0" : "") + std::to_string(item), v(1, variant);
+  if (item <= 4)
+    return {"flag_Use" + nn + "_1" + v, "flag_Use" + nn + "_2" + v,
+            "Map1_" + std::to_string(item) + "L_Item" + nn + v + "_ON"};
+  if (item == 5) {
+    std::vector<std::string> r;
+    for (int s = 1; s <= 10; ++s) r.push_back("flag_Use05_" + std::to_string(s) + v);
+    return r;
+  }
+  if (item <= 9)
+    return {"flag_Use" + nn + "_1" + v, "flag_Use" + nn + "_2" + v,
+            "Map3_" + std::to_string(item - 5) + "WallC_Item" + nn + v + "_ON"};
+  return {"flag_Use10_1" + v, "flag_Use10_2" + v};
+}
+
+}  // namespace
+
+void Player::checkInvariants() {
+  auto* gm = host_->find<GameManager>();
+  if (!gm) return;
+  for (int item = 1; item <= 10; ++item) {
+    for (char variant : {'A', 'B'}) {
+      std::vector<std::string> places = socketsOf(item, variant);
+      places.push_back("flag_Item" + std::string(item < 10 ? "0" : "") + std::to_string(item) + variant);
+      int count = 0;
+      std::string where;
+      for (const std::string& f : places) {
+        const bool* set = gm->flag(f);
+        ASSERT_NE(set, nullptr) << f;
+        if (*set) {
+          ++count;
+          where += " " + f;
+        }
+      }
+      EXPECT_LE(count, 1) << "variant " << variant << " of item " << item << " is in two places at "
+                          << Host::formatTime(host_->nowMs()) << ":" << where;
+    }
+  }
+  int rooms = 0;
+  for (const bool* f : {&gm->inMap1_1, &gm->inMap1_2, &gm->inMap1_3, &gm->inMap1_4, &gm->inMap2_1, &gm->inMap2_2,
+                        &gm->inMap2_3, &gm->inMap2_4, &gm->inMap3_1, &gm->inMap3_2, &gm->inMap3_3, &gm->inMap3_4,
+                        &gm->inMap4_1, &gm->inMap5_1, &gm->inMap6_1, &gm->inMap7_1, &gm->inMap8_1})
+    rooms += *f ? 1 : 0;
+  EXPECT_LE(rooms, 1) << "room flags at " << Host::formatTime(host_->nowMs());
 }
 
 void Player::move(std::string_view direction) {
