@@ -1,0 +1,171 @@
+// Detours off the straight way through the game, where one module's chain
+// meets another's room: an eye emptied after the box has risen, and an
+// escape that leaves every variant A behind in sockets, with a return to
+// the title in the great hall on the way.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "route.h"
+
+namespace kk::walk {
+namespace {
+
+TEST(Detours, EmptyingAnEyeShutsTheBoxDoorsButTheRisenBoxKeepsTheWayDown) {
+  test::TempDir dir;
+  Player p(dir.path());
+  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
+  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
+  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
+  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
+  p.move("Up");
+  p.move("Up");
+  GameManager& gm = p.gm();
+  ASSERT_EQ(gm.MapNo, 1);
+
+  // Variant A of item 01 onto the empty left-wall socket frees the hand...
+  p.tap("PushButton_Map1_1_Item01B");
+  p.tap("PushButton_CI_Item01BGet", {"CI_map1[0]", "CI_map1[10]", "CI_map1[13]"});
+  p.wait(1.1);
+  EXPECT_TRUE(gm.Map1_1L_Item01A_ON);
+  EXPECT_TRUE(p.shown("map1_1[22]"));
+  p.tap("PushButton_Close_Map1CI", {"CI_map1[0]"});
+  // ...so the eye gives its variant B back and the centre doors close.
+  p.tap("PushButton_Map1_1_WallRight");
+  p.tap("PushButton_CI_Use01_1", {"CI_Use01[0]", "CI_Use01[1]", "CI_Use01[2]"});
+  p.wait(6.5);
+  EXPECT_TRUE(gm.flag_Item01B);
+  EXPECT_FALSE(gm.flag_Use01_1B);
+  EXPECT_FALSE(gm.Map1_1WallC_Open);
+  EXPECT_TRUE(gm.Map1_1C_GateOpen) << "the eye leaves the gate as it was";
+  EXPECT_TRUE(p.shown("map1_1[7]"));
+  EXPECT_TRUE(p.shown("MoveButton[0]"));
+
+  // Down in the box room the first eye has closed: the doors shut and the
+  // socket button goes, while the box stays up with item 10 B in it.
+  p.move("Down");
+  ASSERT_EQ(gm.MapNo, 5);
+  EXPECT_FALSE(gm.Map2BoxEye01_Open);
+  EXPECT_TRUE(p.shown("map2_1[3]"));
+  EXPECT_FALSE(gm.Map2_BoxDoor_Open);
+  EXPECT_TRUE(p.hidden("map2_1[7]"));
+  EXPECT_TRUE(p.shown("map2_1[10]"));
+  EXPECT_TRUE(gm.flag_Use10_1B);
+  EXPECT_TRUE(p.shown("MoveButton[4]"));
+  p.move("Down");
+  EXPECT_EQ(gm.MapNo, 14);
+  p.move("Up");
+  EXPECT_EQ(gm.MapNo, 5);
+  EXPECT_FALSE(gm.Map2_BoxDoor_Open) << "coming up from below makes no eye check";
+
+  // Back upstairs the up control follows the closed doors; the B into the
+  // eye opens them again and with them the way up.
+  p.move("Up");
+  ASSERT_EQ(gm.MapNo, 1);
+  EXPECT_TRUE(p.hidden("MoveButton[3]"));
+  p.tap("PushButton_Map1_1_WallRight");
+  p.tap("PushButton_CI_Use01_1", {"CI_Use01[0]", "CI_Use01[1]", "CI_Use01[2]"});
+  p.wait(6.5);
+  EXPECT_TRUE(gm.Map1_1WallC_Open);
+  EXPECT_TRUE(p.shown("MoveButton[3]"));
+  p.move("Down");
+  p.wait(2.2);
+  EXPECT_TRUE(gm.Map2_BoxDoor_Open);
+  EXPECT_TRUE(p.shown("map2_1[7]"));
+  EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
+}
+
+TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
+  test::TempDir dir;
+  Player p(dir.path());
+  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
+  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
+  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
+  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
+  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
+  ASSERT_NO_FATAL_FAILURE(openTheExit(p));
+  GameManager& gm = p.gm();
+
+  // The king's key goes to gate room 9's top wall: its lock chain shuts the
+  // centre wall and the inner gate again.
+  p.move("Down");
+  p.move("Down");
+  p.move("Right");
+  ASSERT_EQ(gm.MapNo, 1);
+  p.move("Up");
+  ASSERT_EQ(gm.MapNo, 9);
+  p.tap("PushButton_Map3_1_WallTop");
+  p.tap("PushButton_CI_Use05_6", {"CI_Use05[0]", "CI_Use05[60]", "CI_Use05[61]"});
+  p.wait(3.0);
+  EXPECT_TRUE(gm.flag_Use05_6A);
+  EXPECT_FALSE(gm.Map3_1_WallC_Open);
+  EXPECT_FALSE(gm.Map3_1_Use06Gate_Open);
+  EXPECT_TRUE(p.shown("map3_1[11]"));
+  EXPECT_TRUE(p.shown("map3_1[14]"));
+  EXPECT_TRUE(p.shown("map3_1[21]"));
+  EXPECT_TRUE(p.shown("MoveButton[0]"));
+  p.move("Down");
+  p.move("Left");
+  p.move("Up");
+  p.move("Up");
+  ASSERT_EQ(gm.MapNo, 15);
+
+  // The other variants A onto the offerings (the wall opens again) and into
+  // the exit socket (the gate is open already, so nothing moves).
+  for (int n : {1, 2, 3, 4, 6, 7, 8, 9}) {
+    const std::string nn = "0" + std::to_string(n);
+    p.tap("PushButton_Map5_1_Use" + nn + "_2", {"map5_1[" + std::to_string(n) + "]"});
+    p.wait(0.6);
+  }
+  p.wait(4.7);
+  EXPECT_TRUE(gm.Map5_1_BigWall_Open);
+  EXPECT_TRUE(p.shown("map5_1[12]")) << "lock 15 is open, so the exit socket returns with the wall";
+  size_t m = p.mark();
+  p.tap("PushButton_Map5_1_Use10_2", {"map5_1[12]"});
+  p.wait(7.0);
+  EXPECT_TRUE(gm.flag_Use10_2A);
+  EXPECT_TRUE(p.since(m, "run Map5_ExitGateOpen02").empty());
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_FALSE(*gm.flag("flag_Item" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "A")) << n;
+
+  // Back to the title and in again: the hall comes back open from the save.
+  p.tap("PushButton_UI_Setting");
+  p.tap("PushButton_GotoTitle", {"CI_Setting[0]"});
+  p.wait(1.0);
+  ASSERT_EQ(p.scene(), "TitleScene");
+  p.wait(9.0);
+  p.tap("PushButton_StartGame", {"Title_Obj[0]"});
+  p.wait(3.6);
+  ASSERT_EQ(p.scene(), "GameScene");
+  GameManager& again = p.gm();
+  ASSERT_EQ(again.MapNo, 15);
+  for (int s : {10, 13, 14, 12, 52, 15, 19, 31, 39, 40}) EXPECT_TRUE(p.shown("map5_1[" + std::to_string(s) + "]")) << s;
+  for (int s : {11, 16}) EXPECT_TRUE(p.hidden("map5_1[" + std::to_string(s) + "]")) << s;
+  EXPECT_TRUE(p.shown("MoveButton[3]"));
+  EXPECT_TRUE(p.shown("BGM_obj[3]"));
+
+  // Out with nothing but the variants B left lying about: no treasure.
+  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
+  p.tap("PushButton_ExitCheck_Yes", {"CI_exitCheck[0]"});
+  EXPECT_TRUE(again.Exit_NoTreasure);
+  m = p.mark();
+  p.wait(27.5);
+  EXPECT_TRUE(p.shown("map8_1[3]"));
+  EXPECT_TRUE(p.shown("BGM_obj[4]"));
+  for (int n = 1; n <= 10; ++n) {
+    const std::string nn = std::string(n < 10 ? "0" : "") + std::to_string(n);
+    EXPECT_TRUE(p.hasSince(m, "clip Result_NoItem" + nn + " Result_ItemBase_OFF01")) << n;
+  }
+  EXPECT_EQ(p.since(m, "sound SE_UI[5]").size(), 10u) << "no item of either variant was carried out";
+  p.tap("PushButton_Close_Result", {"map8_1[10]"});
+  p.wait(2.6);
+  ASSERT_EQ(p.scene(), "End1Scene");
+  p.tap("PushButton_Continue");
+  p.wait(3.6);
+  EXPECT_EQ(p.scene(), "TitleScene");
+  EXPECT_EQ(p.saved()["Exit_NoTreasure"], true);
+  EXPECT_EQ(p.saved()["Exit_PerfectTreasure"], false);
+  EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
+}
+
+}  // namespace
+}  // namespace kk::walk
