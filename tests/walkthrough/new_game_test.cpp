@@ -9,9 +9,14 @@
 namespace kk::walk {
 namespace {
 
-TEST(NewGame, FromTheTitleThroughTheOpeningAndRoundTheFirstFloor) {
+// Played twice: on the logic alone, and on the authored scenes, where every
+// tap must also find its control visible.
+class NewGame : public ::testing::TestWithParam<Content> {};
+
+TEST_P(NewGame, FromTheTitleThroughTheOpeningAndRoundTheFirstFloor) {
+  if (GetParam() == Content::Scenes && !scenesAvailable()) GTEST_SKIP() << "this build has no engine";
   test::TempDir dir;
-  Player p(dir.path());
+  Player p(dir.path(), GetParam());
   p.boot("TitleScene");
   EXPECT_EQ(p.scene(), "TitleScene");
 
@@ -145,6 +150,11 @@ TEST(NewGame, FromTheTitleThroughTheOpeningAndRoundTheFirstFloor) {
 
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
 }
+
+INSTANTIATE_TEST_SUITE_P(Walk, NewGame, ::testing::Values(Content::LogicOnly, Content::Scenes),
+                         [](const ::testing::TestParamInfo<Content>& i) {
+                           return i.param == Content::Scenes ? "OnTheScenes" : "LogicOnly";
+                         });
 
 }  // namespace
 }  // namespace kk::walk
