@@ -37,9 +37,13 @@ struct Game {
     kk::HostOptions ho;
     ho.assetsDir = KK_ASSETS_DIR;
     ho.saveDir = dir;
+    ho.backgroundSaves = true;  // as the game runs
     host = std::make_unique<kk::Host>(ho, catalog, trace, engine.get());
   }
-  ~Game() { fs::remove_all(dir); }
+  ~Game() {
+    host.reset();  // its save writer finishes before the folder goes
+    fs::remove_all(dir);
+  }
 };
 
 void ColdStartToTitle(benchmark::State& state) {

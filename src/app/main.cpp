@@ -48,6 +48,9 @@ struct Options {
 bool parse(const std::vector<std::string>& args, Options& o, bool window) {
   o.host.saveDir = kk::defaultSaveDir();
   o.host.assetsDir = assetsDir();
+  // Save points cost the game thread only the encoding; the host waits for
+  // the writes when it ends.
+  o.host.backgroundSaves = true;
 #ifdef KK_HAVE_ENGINE
   if (window) o.host.deviceLanguage = kk::engine::systemLanguage();
 #endif

@@ -35,7 +35,13 @@ constexpr std::string_view kSevenLanguages[] = {"Japanese", "English", "ChineseT
 }  // namespace
 
 Host::Host(HostOptions options, const SceneCatalog& catalog, std::ostream& trace, ContentBackend* backend)
-    : options_(std::move(options)), catalog_(catalog), trace_(trace), backend_(backend), store_(options_.saveDir) {}
+    : options_(std::move(options)), catalog_(catalog), trace_(trace), backend_(backend), store_(options_.saveDir) {
+  if (options_.backgroundSaves) writer_ = std::make_unique<SaveWriter>(store_);
+}
+
+void Host::flushSaves() {
+  if (writer_) writer_->flush();
+}
 
 Host::~Host() {
   scene_.clear();
@@ -137,6 +143,7 @@ bool Host::loadScene(std::string_view sceneName, std::string* error) {
   for (Controller* c : started) {
     auto* gm = dynamic_cast<GameManager*>(c);
     if (!gm) continue;
+    flushSaves();
     LoadResult r = store_.load(kSaveFileName);
     if (r.status == LoadResult::Status::Corrupt) {
       emit("log", r.message + "; starting a new game");
@@ -235,6 +242,8 @@ void Host::advance(int64_t ms) {
 }
 
 void Host::runFrame() {
+  if (writer_)
+    for (const std::string& e : writer_->takeErrors()) emit("log", e);
   deliverQueuedAdEvents();
   for (Controller* c : liveControllers()) {
     guarded([&] { c->update(); });
@@ -358,12 +367,17 @@ void Host::log(std::string_view text) { emit("log", text); }
 
 void Host::saveFile(std::string_view fileName, const SaveList& values) {
   emit("save", fileName);
+  if (writer_) {
+    writer_->submit(std::string(fileName), SaveStore::encode(values));
+    return;
+  }
   std::string error;
   if (!store_.save(std::string(fileName), values, &error)) emit("log", error);
 }
 
 void Host::deleteFile(std::string_view fileName) {
   emit("delete", fileName);
+  if (writer_) writer_->cancel(std::string(fileName));
   store_.remove(std::string(fileName));
 }
 

@@ -20,6 +20,7 @@
 #include "core/scene_port.h"
 #include "platform/content_backend.h"
 #include "platform/save_store.h"
+#include "platform/save_writer.h"
 #include "platform/scene_catalog.h"
 #include "platform/timer_queue.h"
 
@@ -35,6 +36,9 @@ struct HostOptions {
   std::set<std::string> missingLanguages;
   // Frame interval of the virtual clock in the headless runner.
   int framesPerSecond = 60;
+  // Write save files on a worker thread (the game's own runs); tests that
+  // read the file right after a save point keep the default, in-line writes.
+  bool backgroundSaves = false;
 };
 
 class Host final : public ScenePort {
@@ -75,6 +79,8 @@ class Host final : public ScenePort {
     return nullptr;
   }
   const SaveStore& saveStore() const { return store_; }
+  // Waits until every save point so far is on disk.
+  void flushSaves();
   size_t pendingCalls() const { return timers_.size(); }
   ContentBackend* backend() { return backend_; }
 
@@ -133,6 +139,7 @@ class Host final : public ScenePort {
   std::ostream& trace_;
   ContentBackend* backend_;
   SaveStore store_;
+  std::unique_ptr<SaveWriter> writer_;
   TimerQueue timers_;
   int64_t nowMs_ = 0;
   int64_t frameCount_ = 0;

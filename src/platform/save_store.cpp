@@ -67,11 +67,14 @@ void syncDir(const fs::path& dir) {
 }  // namespace
 
 bool SaveStore::save(const std::string& fileName, const SaveList& values, std::string* error) const {
+  return saveEncoded(fileName, encode(values), error);
+}
+
+bool SaveStore::saveEncoded(const std::string& fileName, const std::string& data, std::string* error) const {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   const fs::path target = dir_ / fileName;
   const fs::path tmp = dir_ / (fileName + ".tmp");
-  const std::string data = encode(values);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (error) *error = std::string("cannot create ") + tmp.string() + ": " + std::strerror(errno);

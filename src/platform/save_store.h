@@ -26,6 +26,8 @@ class SaveStore {
   static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
   bool save(const std::string& fileName, const SaveList& values, std::string* error = nullptr) const;
+  // Writes contents already encoded by encode().
+  bool saveEncoded(const std::string& fileName, const std::string& data, std::string* error = nullptr) const;
   LoadResult load(const std::string& fileName) const;
   bool remove(const std::string& fileName) const;
   const std::filesystem::path& dir() const { return dir_; }

@@ -1,6 +1,7 @@
 // The save file must survive anything a player's disk can hold: every bad
 // file is refused without a crash and kept aside, never lost.
 #include "platform/save_store.h"
+#include "platform/save_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,61 @@ TEST(SaveFile, DeleteRemovesTheFile) {
   EXPECT_TRUE(g.has("0.000 delete SaveFile.es3"));
   g.gm().port().deleteFile(kSaveFileName);  // deleting what is not there is fine
   EXPECT_EQ(g.matching("delete").size(), 2u);
+}
+
+}  // namespace
+}  // namespace kk
+
+namespace kk {
+namespace {
+
+// The game's own runs write saves on a worker thread: the newest save must
+// win, a deletion must not be undone by an older write still waiting, and
+// nothing may be lost when the host ends.
+TEST(BackgroundSaves, NewestSaveWinsAndDeletionSticks) {
+  test::TempDir dir;
+  const std::string file = kSaveFileName;
+  {
+    SaveWriter w{SaveStore(dir.path())};
+    for (int i = 0; i < 200; ++i) w.submit(file, SaveStore::encode({{"MapNo", SaveValue::Type::Int, i}}));
+    w.flush();
+    LoadResult r = SaveStore(dir.path()).load(file);
+    ASSERT_EQ(r.status, LoadResult::Status::Loaded);
+    EXPECT_EQ(r.values[0].intValue, 199);
+    for (int i = 0; i < 50; ++i) w.submit(file, SaveStore::encode({{"MapNo", SaveValue::Type::Int, 7}}));
+    w.cancel(file);
+    SaveStore(dir.path()).remove(file);
+    w.flush();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / file));
+    w.submit(file, SaveStore::encode({{"MapNo", SaveValue::Type::Int, 3}}));
+  }  // the writer ends: its last save is written first
+  LoadResult r = SaveStore(dir.path()).load(file);
+  ASSERT_EQ(r.status, LoadResult::Status::Loaded);
+  EXPECT_EQ(r.values[0].intValue, 3);
+}
+
+TEST(BackgroundSaves, TheHostWritesBeforeItReadsAndWhenItEnds) {
+  test::GameOptions o;
+  o.host.backgroundSaves = true;
+  {
+    test::TestGame g(o);
+    g.start();
+    g.gm().MapNo = 12;
+    g.gm().MakeSavePoint();
+    g.gm().MapNo = 4;
+    g.gm().MakeSavePoint();
+    g.load("GameScene");  // reads its own latest save
+    EXPECT_EQ(g.gm().MapNo, 4);
+    g.gm().MapNo = 9;
+    g.gm().MakeSavePoint();
+    g.gm().port().deleteFile(kSaveFileName);
+    g.host().flushSaves();
+    EXPECT_FALSE(fs::exists(g.saveDir() / kSaveFileName));
+    g.gm().MapNo = 10;
+    g.gm().MakeSavePoint();
+    g.host().flushSaves();
+    EXPECT_EQ(SaveStore(g.saveDir()).load(kSaveFileName).values[0].intValue, 10);
+  }
 }
 
 }  // namespace
