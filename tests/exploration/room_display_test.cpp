@@ -309,6 +309,64 @@ TEST_F(RoomDisplay, DrawingARoomRepairsDoublyHeldItems) {
   EXPECT_EQ(only(s, {"schedule UIItemIcon_Update"}), Steps{"schedule UIItemIcon_Update 0.1"});
 }
 
+// Each saved flag of a first-floor or gate room reaches its own room: set
+// alone, it changes the look its rule names in that room's group, and the
+// line is absent while the flag is clear. A row of the room tables that
+// names another room's flag fails here.
+TEST_F(RoomDisplay, EachRoomFlagReachesItsOwnRoom) {
+  begin();
+  struct FlagLook {
+    std::string flag;
+    std::string line;  // "show 5" or "hide 11": the look in the room's group
+  };
+  auto expand = [](const std::string& look, const std::string& g) {
+    return look.substr(0, 5) + at(g, std::stoi(look.substr(5)));
+  };
+  for (int k = 1; k <= 4; ++k) {
+    const std::string r = "Map1_" + std::to_string(k), item = "0" + std::to_string(k);
+    const std::vector<FlagLook> looks = {
+        {"flag_Ans0" + std::to_string(k), "show 2"},  {"flag_Use" + item + "_1A", "show 20"},
+        {"flag_Use" + item + "_1B", "show 21"},       {r + "L_Item" + item + "A_ON", "show 22"},
+        {r + "L_Item" + item + "B_ON", "show 23"},    {r + "WallC_Open", "hide 7"},
+        {r + "C_GateOpen", "hide 10"},                {r + "WallL_Open", "hide 15"},
+        {r + "WallR_Open", "show 5"},
+    };
+    const std::string g = "map1_" + std::to_string(k);
+    for (const FlagLook& l : looks) {
+      SCOPED_TRACE(l.flag);
+      const std::string line = expand(l.line, g);
+      const Steps before = draw(k);
+      EXPECT_EQ(std::count(before.begin(), before.end(), line), 0);
+      flag(l.flag) = true;
+      const Steps s = draw(k);
+      EXPECT_NE(std::find(s.begin(), s.end(), line), s.end()) << line;
+      flag(l.flag) = false;
+    }
+  }
+  for (int k = 1; k <= 4; ++k) {
+    const std::string r = "Map3_" + std::to_string(k), item = "0" + std::to_string(k + 5);
+    const std::vector<FlagLook> looks = {
+        {r + "_Use" + item + "BoxStandON", "show 16"}, {r + "_WallC_Open", "hide 11"},
+        {r + "_Use" + item + "Gate_Open", "hide 14"},  {r + "_Item" + item + "BGet", "hide 13"},
+        {"flag_Use05_" + std::to_string(k + 5) + "A", "show 21"},
+        {"flag_Use05_" + std::to_string(k + 5) + "B", "show 22"},
+        {"flag_Use" + item + "_1A", "show 17"},        {"flag_Use" + item + "_1B", "show 18"},
+        {r + "WallC_Item" + item + "A_ON", "show 19"}, {r + "WallC_Item" + item + "B_ON", "show 20"},
+    };
+    const std::string g = "map3_" + std::to_string(k);
+    for (const FlagLook& l : looks) {
+      SCOPED_TRACE(l.flag);
+      const std::string line = expand(l.line, g);
+      const Steps before = draw(8 + k);
+      EXPECT_EQ(std::count(before.begin(), before.end(), line), 0);
+      flag(l.flag) = true;
+      const Steps s = draw(8 + k);
+      EXPECT_NE(std::find(s.begin(), s.end(), line), s.end()) << line;
+      flag(l.flag) = false;
+    }
+  }
+}
+
 TEST_F(RoomDisplay, NumbersWithoutARoomDrawNothing) {
   begin();
   for (int32_t room : {13, 0, -1, 19, 100}) {
