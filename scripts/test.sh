@@ -12,7 +12,5 @@ for preset in dev asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
-if [ -x build/dev/kingskey ] && build/dev/kingskey check-content >/dev/null 2>&1; then
-  echo "== content check"
-  build/dev/kingskey check-content
-fi
+echo "== content check"
+build/dev/kingskey check-content
