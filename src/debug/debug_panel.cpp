@@ -1,7 +1,8 @@
 // The developer panel: shows and switches the flags of the state record,
 // free movement, the locks' correct-answer buttons and the advert gate of
-// the hints. It belongs to development builds and to runs started with
-// --debug; elsewhere its opening control does nothing.
+// the hints. It opens only in developer runs (started with --debug, which
+// the port reports as debugBuild()); elsewhere its opening control does
+// nothing, and its switches stay out of reach inside the closed panel.
 #include "debug/debug_panel.h"
 
 #include <memory>

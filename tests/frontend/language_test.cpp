@@ -53,8 +53,10 @@ TEST(LanguageSwitcher, TheDeviceLanguagePicksTheLanguageAndLogsIt) {
               std::string::npos);
     std::vector<std::string> expected = {std::string("0.000 lang ") + c.serviceName};
     if (c.log) expected.push_back(std::string("0.000 log ") + c.log);
-    std::vector<std::string> got = g.matching("lang ");
-    for (const std::string& l : g.matching("log ")) got.push_back(l);
+    // The language is handed over first, then the choice is logged.
+    std::vector<std::string> got;
+    for (const std::string& l : g.lines())
+      if (l.find(" lang ") != std::string::npos || l.find(" log ") != std::string::npos) got.push_back(l);
     EXPECT_EQ(got, expected);
   }
 }

@@ -77,10 +77,12 @@ TEST(SettingsPanel, BackToTitleSavesAtTheTapStopsTheMusicThenLoadsTheTitle) {
   g.start();
   g.gm().MapNo = 6;
   g.gm().flag_Item04B = true;
+  const size_t tap = g.mark();
   g.tap("PushButton_GotoTitle");
-  EXPECT_TRUE(g.has("0.000 save SaveFile.es3"));
-  EXPECT_TRUE(g.has("0.000 show screenFade[2]"));
-  EXPECT_TRUE(g.has("0.000 tween goTitleIcon_Tap01"));
+  EXPECT_EQ(test::untimed(g, tap),
+            (std::vector<std::string>{"tap PushButton_GotoTitle", "sound SE_UI[0]", "tween goTitleIcon_Tap01",
+                                      "hide CI_Setting[0]", "schedule LoadTitle01 1", "schedule LoadTitle_BGMOFF 0.5",
+                                      "show screenFade[2]", "save SaveFile.es3"}));
   LoadResult saved = g.host().saveStore().load(kSaveFileName);
   ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
   EXPECT_EQ(saved.values.front().name, "MapNo");
@@ -109,10 +111,13 @@ TEST(SettingsPanel, RestartDeletesTheSaveAtOnceAndAgainAfterTwoSeconds) {
   g.call("MakeSavePoint");
   ASSERT_TRUE(saveExists(g));
 
+  const size_t tap = g.mark();
   g.tap("PushButton_RestartCheck_Yes");
   EXPECT_FALSE(saveExists(g));
-  EXPECT_TRUE(g.has("0.000 show screenFade[10]"));
-  EXPECT_TRUE(g.has("0.000 schedule Restert01 2"));
+  EXPECT_EQ(test::untimed(g, tap),
+            (std::vector<std::string>{"tap PushButton_RestartCheck_Yes", "sound SE_UI[0]", "hide CI_Setting[0]",
+                                      "hide CI_Setting[1]", "show screenFade[10]", "schedule Restert01 2",
+                                      "delete SaveFile.es3"}));
 
   g.wait(1);
   g.call("MakeSavePoint");  // a save point falls within the wait
