@@ -19,6 +19,14 @@ TEST(PlayThrough, EveryVariantAInHandEscapesWithThePerfectGrade) {
   ASSERT_NO_FATAL_FAILURE(openTheExit(p));
   GameManager& gm = p.gm();
 
+  // The runner's dump agrees with the game and carries every controller.
+  auto dump = p.dump();
+  EXPECT_EQ(dump["scene"], "GameScene");
+  EXPECT_EQ(dump["GameManager"]["MapNo"], 15);
+  EXPECT_EQ(dump["GameManager"]["flag_Item05A"], true);
+  EXPECT_TRUE(dump.contains("AdMobReward"));
+  EXPECT_TRUE(dump.contains("LanguageSwitcher"));
+
   // Up beyond the open gate asks to leave.
   p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
   EXPECT_EQ(gm.MapNo, 15);
@@ -60,6 +68,8 @@ TEST(PlayThrough, EveryVariantAInHandEscapesWithThePerfectGrade) {
   p.tap("PushButton_Close_Result", {"map8_1[10]"});
   p.wait(2.6);
   ASSERT_EQ(p.scene(), "End3Scene");
+  EXPECT_TRUE(p.dump().contains("End3Manager"));
+  EXPECT_FALSE(p.dump().contains("GameManager"));
   p.wait(1.0);
   p.tap("PushButton_Continue");
   p.wait(3.6);

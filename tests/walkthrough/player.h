@@ -76,6 +76,8 @@ class Player {
   bool hasSince(size_t mark, std::string_view text) const;
   std::vector<std::string> faults() const;
 
+  // What the runner's `dump` command prints, parsed.
+  nlohmann::json dump() { return nlohmann::json::parse(host_->dumpJson()); }
   // The save file's values, or null when there is no file.
   nlohmann::json saved() const;
 
