@@ -58,12 +58,15 @@ void Player::tap(const std::string& handler, std::initializer_list<std::string_v
   for (std::string_view slot : onScreen)
     EXPECT_FALSE(hidden(slot)) << "tapped " << handler << " while " << slot << " was hidden, at "
                                << Host::formatTime(host_->nowMs());
+  script_ << "tap " << handler << "\n";
   host_->tap(handler);
   follow();
 }
 
 void Player::wait(double seconds) {
-  host_->advance(static_cast<int64_t>(seconds * 1000.0 + 0.5));
+  const auto ms = static_cast<int64_t>(seconds * 1000.0 + 0.5);
+  script_ << "wait " << Host::formatTime(ms) << "\n";
+  host_->advance(ms);
   follow();
   checkInvariants();
 }

@@ -76,6 +76,9 @@ class Player {
   bool hasSince(size_t mark, std::string_view text) const;
   std::vector<std::string> faults() const;
 
+  // The taps and waits so far as a script of the headless runner, which
+  // started in the title scene plays the same game.
+  std::string script() const { return script_.str(); }
   // What the runner's `dump` command prints, parsed.
   nlohmann::json dump() { return nlohmann::json::parse(host_->dumpJson()); }
   // The save file's values, or null when there is no file.
@@ -93,6 +96,7 @@ class Player {
   std::ostringstream out_;
   std::unique_ptr<Host> host_;
   size_t followed_ = 0;
+  std::ostringstream script_;
   std::map<std::string, bool, std::less<>> looks_;
 };
 
