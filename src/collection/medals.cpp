@@ -2,6 +2,7 @@
 // in the upper bar, and the checks that mark the whole set.
 #include "collection/collection.h"
 #include "collection/collection_parts.h"
+#include "collection/settings_grade.h"
 
 namespace kk::collection {
 
@@ -46,31 +47,6 @@ void pickUp(GameManager& gm, int n) {
   gm.schedule("MakeSavePoint", 0.2);
 }
 
-// The grade slots of the settings panel, which the collection opens over:
-// slot 3 hidden and 4 shown always, then slots 5 to 8 by the last grade.
-struct GradeSlots {
-  bool shown[4];  // slots 5, 6, 7, 8
-};
-constexpr GradeSlots kNoGradeOrNoTreasure{{true, false, true, false}};
-constexpr GradeSlots kGoodTreasure{{false, true, true, false}};
-constexpr GradeSlots kPerfectTreasure{{false, true, false, true}};
-
-void settingsGradeSlots(GameManager& gm) {
-  gm.hide(ref::CI_Setting, 3);
-  gm.show(ref::CI_Setting, 4);
-  // The same order of tests as the settings panel's own opening.
-  const GradeSlots& g = gm.Exit_NoTreasure        ? kNoGradeOrNoTreasure
-                        : gm.Exit_GoodTreasure    ? kGoodTreasure
-                        : gm.Exit_PerfectTreasure ? kPerfectTreasure
-                                                  : kNoGradeOrNoTreasure;
-  for (int i = 0; i < 4; ++i) {
-    if (g.shown[i])
-      gm.show(ref::CI_Setting, 5 + i);
-    else
-      gm.hide(ref::CI_Setting, 5 + i);
-  }
-}
-
 void collectionButton(GameManager& gm) {
   if (!gm.flag_MedalStart) {
     gm.sound(ref::SE_UI, 5);
@@ -80,7 +56,7 @@ void collectionButton(GameManager& gm) {
   gm.show(ref::CI_Setting, 0);
   // The panel's icon tweens are looked up here in the engine; the lookup
   // itself changes nothing on screen, so the port has no call for it.
-  settingsGradeSlots(gm);
+  showSettingsGrade(gm);
   openPage1(gm);
 }
 

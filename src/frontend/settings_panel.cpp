@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "collection/settings_grade.h"
 #include "core/content_fault.h"
 #include "frontend/frontend.h"
 
@@ -46,29 +47,13 @@ constexpr std::array<LanguageMark, 7> kLanguageMarks{{
     {"SPA", 22, 23},
 }};
 
-// Grade slots 3 ... 8 of the panel. Slot 3 is always hidden and slot 4
-// always shown; slots 5 ... 8 follow the grade of the last escape.
-void showGrade(GameManager& gm) {
-  gm.hide(CI_Setting, 3);
-  gm.show(CI_Setting, 4);
-  enum class Grade { NoneOrNoTreasure, Good, Perfect };
-  const Grade g = gm.Exit_NoTreasure        ? Grade::NoneOrNoTreasure
-                  : gm.Exit_GoodTreasure    ? Grade::Good
-                  : gm.Exit_PerfectTreasure ? Grade::Perfect
-                                            : Grade::NoneOrNoTreasure;
-  auto set = [&gm](int slot, bool shown) { shown ? gm.show(CI_Setting, slot) : gm.hide(CI_Setting, slot); };
-  set(5, g == Grade::NoneOrNoTreasure);
-  set(6, g != Grade::NoneOrNoTreasure);
-  set(7, g != Grade::Perfect);
-  set(8, g == Grade::Perfect);
-}
-
 void openPanel(GameManager& gm) {
   gm.sound(SE_UI, 2);
   gm.show(CI_Setting, 0);
   // The six icon tweens are looked up again each time the panel opens; the
   // lookup itself has no effect on the scene, each control restarts its own.
-  showGrade(gm);
+  // Grade slots 3 ... 8, shared with the collection that opens over the panel.
+  showSettingsGrade(gm);
 }
 
 void gotoTitle(GameManager& gm) {

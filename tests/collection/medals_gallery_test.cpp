@@ -90,24 +90,30 @@ TEST(CollectionButton, BeforeAnyMedalOnlyRefuses) {
 }
 
 struct GradeCase {
-  const char* grade;  // nullptr: no escape yet
+  std::vector<const char*> grades;  // empty: no escape yet
   std::vector<std::string> slots;
 };
 
 TEST(CollectionButton, ShowsTheSettingsPanelWithItsGradeSlots) {
   const GradeCase cases[] = {
-      {nullptr, {"show CI_Setting[5]", "hide CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
-      {"Exit_NoTreasure", {"show CI_Setting[5]", "hide CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
-      {"Exit_GoodTreasure", {"hide CI_Setting[5]", "show CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
-      {"Exit_PerfectTreasure",
+      {{}, {"show CI_Setting[5]", "hide CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
+      {{"Exit_NoTreasure"}, {"show CI_Setting[5]", "hide CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
+      {{"Exit_GoodTreasure"}, {"hide CI_Setting[5]", "show CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
+      {{"Exit_PerfectTreasure"},
        {"hide CI_Setting[5]", "show CI_Setting[6]", "hide CI_Setting[7]", "show CI_Setting[8]"}},
+      // A file with more than one grade (an exit sets only one): the panel's
+      // order decides, no treasure before good before perfect.
+      {{"Exit_PerfectTreasure", "Exit_NoTreasure"},
+       {"show CI_Setting[5]", "hide CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
+      {{"Exit_PerfectTreasure", "Exit_GoodTreasure"},
+       {"hide CI_Setting[5]", "show CI_Setting[6]", "show CI_Setting[7]", "hide CI_Setting[8]"}},
   };
   for (const GradeCase& c : cases) {
-    SCOPED_TRACE(c.grade ? c.grade : "none");
+    SCOPED_TRACE(c.grades.empty() ? "none" : std::string(c.grades[0]) + " +" + std::to_string(c.grades.size() - 1));
     TestGame g(collectionOptions([&c](GameManager& gm) {
       gm.flag_MedalStart = true;
       gm.flag_Collect02 = true;
-      if (c.grade) *gm.flag(c.grade) = true;
+      for (const char* grade : c.grades) *gm.flag(grade) = true;
     }));
     g.start();
     size_t m = g.mark();
