@@ -60,6 +60,10 @@ void checkItem(GameManager& gm, int n) {
   }
 }
 
+// An exit sets exactly one grade. A save file that holds more than one
+// (edited by hand) is not corrected here: each grade that is set runs its
+// own step, here and in gradeMusic and loadEnding, in the order no treasure,
+// good, perfect.
 void gradePicture(GameManager& gm) {
   for (const Grade& g : kGrades)
     if (gm.*g.flag) {
@@ -75,7 +79,9 @@ void gradeMusic(GameManager& gm) {
 }
 
 // Both leave controls end here. The engine's plain load and its load with
-// a release of unused assets are one scene switch on the port.
+// a release of unused assets are one scene switch on the port. With more
+// than one grade set each asks for its ending; the switch happens after the
+// handler, so the last request (the best grade) is the scene that loads.
 void loadEnding(GameManager& gm) {
   for (const Grade& g : kGrades)
     if (gm.*g.flag) gm.port().switchScene(g.endScene);

@@ -285,6 +285,68 @@ TEST(EscapeToEnding, BothLeaveControlsLoadTheEndingOfTheGradeThenTheTitle) {
   }
 }
 
+// A save file holding more than one grade (no exit sets two): every grade
+// that is set runs its own picture, music and ending request, and the last
+// request, the best grade, is the scene that loads.
+TEST(ResultScreen, EveryGradeSetRunsItsOwnStep) {
+  struct Case {
+    std::vector<const char*> grades;
+    std::vector<std::string> picture, music, switches;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {{"Exit_NoTreasure", "Exit_PerfectTreasure"},
+       {"show map8_1[3]", "sound SE_UI[6]", "show map8_1[5]", "sound SE_UI[10]"},
+       {"show map8_1[10]", "show BGM_obj[4]", "show BGM_obj[6]"},
+       {"switch End1Scene", "switch End3Scene"},
+       "End3Scene"},
+      {{"Exit_NoTreasure", "Exit_GoodTreasure", "Exit_PerfectTreasure"},
+       {"show map8_1[3]", "sound SE_UI[6]", "show map8_1[4]", "sound SE_UI[6]", "show map8_1[5]", "sound SE_UI[10]"},
+       {"show map8_1[10]", "show BGM_obj[4]", "show BGM_obj[5]", "show BGM_obj[6]"},
+       {"switch End1Scene", "switch End2Scene", "switch End3Scene"},
+       "End3Scene"},
+      {{"Exit_NoTreasure", "Exit_GoodTreasure"},
+       {"show map8_1[3]", "sound SE_UI[6]", "show map8_1[4]", "sound SE_UI[6]"},
+       {"show map8_1[10]", "show BGM_obj[4]", "show BGM_obj[5]"},
+       {"switch End1Scene", "switch End2Scene"},
+       "End2Scene"},
+  };
+  auto untimed = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> r;
+    for (const auto& l : lines) r.push_back(l.substr(l.find(' ') + 1));
+    return r;
+  };
+  for (const Case& c : cases) {
+    for (const char* leave : {"CloseResult01", "LoadEndScene01"}) {
+      SCOPED_TRACE(std::to_string(c.grades.size()) + " grades, " + leave);
+      test::GameOptions o = escapeOptions("A---------");
+      auto base = o.configure;
+      o.configure = [base, &c](GameManager& gm) {
+        base(gm);
+        gm.MapNo = GameManager::MAP_8_1;
+        for (const char* grade : c.grades) *gm.flag(grade) = true;
+      };
+      TestGame g(o);
+      g.start();
+      size_t m = g.mark();
+      g.call("Result_03TreasureON_01");
+      std::vector<std::string> expected = {"run Result_03TreasureON_01"};
+      expected.insert(expected.end(), c.picture.begin(), c.picture.end());
+      EXPECT_EQ(untimed(g.linesSince(m)), expected);
+      m = g.mark();
+      g.call("Result_04BGMStart_01");
+      expected = {"run Result_04BGMStart_01"};
+      expected.insert(expected.end(), c.music.begin(), c.music.end());
+      EXPECT_EQ(untimed(g.linesSince(m)), expected);
+      g.call(leave);
+      std::vector<std::string> switches;
+      for (const auto& l : g.matching("switch ")) switches.push_back(l.substr(l.find(' ') + 1));
+      EXPECT_EQ(switches, c.switches);
+      EXPECT_EQ(g.host().sceneName(), c.loaded);
+    }
+  }
+}
+
 struct EndNames {
   int n;
   std::string cls, objects, bank, on, off;

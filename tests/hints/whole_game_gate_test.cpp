@@ -53,5 +53,33 @@ TEST(WholeGameHintGate, CloseControlsClearTheirFamilies) {
   }
 }
 
+// In the game scene as built, AdMobReward updates after GameManager: a
+// reward earned between two frames becomes `reward` on the next frame and
+// starts the board on the frame after that, never inside the callback.
+TEST(WholeGameHintGate, EarnedRewardStartsTheBoardOnTheSecondFrame) {
+  SceneCatalog catalog = makeCatalog();
+  test::TempDir dir;
+  std::ostringstream trace;
+  HostOptions o;
+  o.saveDir = dir.path();
+  o.assetsDir = KK_ASSETS_DIR;
+  o.framesPerSecond = 60;
+  Host host(o, catalog, trace);
+  ASSERT_TRUE(host.loadScene("GameScene"));
+  host.advance(8000);  // past the opening; a frame ran at 8.000
+  auto* gm = host.find<GameManager>();
+  ASSERT_NE(gm, nullptr);
+  gm->Hint_Ans04 = true;
+  const size_t before = trace.str().size();
+  host.deliverAdEvent(AdKind::Rewarded, AdEvent::Reward);
+  host.advance(100);
+  const std::string after = trace.str().substr(before);
+  // Frames at 8.016 and 8.033: the second one schedules the board.
+  EXPECT_EQ(after.find("8.016 schedule CI_HintOpen01"), std::string::npos) << after;
+  EXPECT_NE(after.find("8.033 schedule CI_HintOpen01 0.01\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("8.043 show HintCI_Ans[4]\n"), std::string::npos) << after;
+  EXPECT_EQ(after.find(" fault "), std::string::npos) << after;
+}
+
 }  // namespace
 }  // namespace kk
