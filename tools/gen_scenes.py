@@ -44,6 +44,8 @@ MEANINGS = {
     ("MoveButton", 12): "down marker",
     ("screenFade", 0): "start-up cover", ("screenFade", 1): "move cover", ("screenFade", 2): "to title",
     ("screenFade", 10): "restart cover",
+    ("Button_BGM", 0): "music muted", ("Button_BGM", 1): "music on", ("Button_SE", 0): "sounds muted",
+    ("Button_SE", 1): "sounds on",
     ("UpperUI", 2): "badge: no treasure", ("UpperUI", 3): "badge: good", ("UpperUI", 4): "badge: perfect",
 }
 MUSIC_GROUP = re.compile(r"BGM_obj|SoundObj|BGM\d*obj", re.I)
@@ -65,7 +67,94 @@ LAYERS = {"Title_Obj": (0, -250, 900, 420, "#30405080"), "Title_DemoObj": (0, 20
 # later: the new game shows room 1 with its movement controls as the room
 # display would draw them (the way up opens with the room's lock).
 INITIAL = {("MoveButton", 0): True, ("MoveButton", 1): True, ("MoveButton", 2): True, ("MoveButton", 4): True,
-           ("MoveButton", 3): False, ("MoveButton", 11): False, ("MoveButton", 12): False}
+           ("MoveButton", 3): False, ("MoveButton", 11): False, ("MoveButton", 12): False,
+           # No escape has been graded yet: start-up shows a badge only for a grade.
+           ("UpperUI", 2): False, ("UpperUI", 3): False, ("UpperUI", 4): False,
+           # Music and sounds play at the start: each switch shows its "on" look.
+           ("Button_BGM", 0): False, ("Button_SE", 0): False}
+
+# Handlers of the developer panel. No control that a player can reach in a
+# normal game may carry one: they live in CI_Debug[0], which only a
+# developer run opens (the panel's own opener refuses elsewhere).
+DEV_HANDLER = re.compile(r"^PushButton_(Ans\d\d_DebugCorrect|Xdebug_\w+|Close_DebugCI)$")
+
+# Panels and close-ups from the bottom up: what opens over another is drawn
+# above it (the gallery over the settings panel the collection button opens
+# with it, the item close-up over a room close-up, the hint board over
+# both, the developer panel over everything).
+OVERLAY_ORDER = [r"^CI_OpeningDemo$", r"^CI_map", r"^CI_Use", r"^CI_Ans", r"^CI_exitCheck$", r"^CI_Items$",
+                 r"^CI_Setting$", r"^CI_Gallery", r"^ADCheck$", r"^HintCI_", r"^CI_result$", r"^CI_Debug$"]
+
+# Controls whose place the logic's trace does not show (they open nothing
+# and hide nothing of their own): handler -> the panel or view they sit in.
+# "HUD" is the strip above the item bar, always within reach.
+HOMES = [
+    (r"^PushButton_ExitCheck_(Yes|No)$", "CI_exitCheck[0]"),
+    (r"^PushButton_ADCheck_(Watch|Bake)$", "ADCheck[0]"),
+    (r"^PushButton_(GotoTitle|Restart|LanguageSetting|Twitter|PlayZerva|ReviewStar|Close_SettingCI|"
+     r"Banner[12](ON|OFF)|CI_Debug|Gallery01Menu)$", "CI_Setting[0]"),
+    (r"^PushButton_RestartCheck_(Yes|No)$", "CI_Setting[1]"),
+    (r"^PushButton_Close_LanguageCI$", "CI_Setting[2]"),
+    (r"^PushButton_(Gallery0[23]Menu|Gallery00_NoMedal|Gallery0_MoveButton_[LR]|Close_CI_Gallery)$",
+     "CI_Gallery01[0]"),
+    (r"^PushButton_Result01_End01$", "map8_1[10]"),
+    (r"^PushButton_(UI_Setting|UI_CollectON|ADCheck_Hints)$", "HUD"),
+]
+
+# Words on the controls a player meets first.
+LABELS = {"PushButton_UI_Setting": "Settings", "PushButton_UI_CollectON": "Medals", "PushButton_ADCheck_Hints": "Hints",
+          "PushButton_GotoTitle": "Back to the title", "PushButton_Restart": "Restart", "PushButton_LanguageSetting":
+          "Language", "PushButton_RestartCheck_Yes": "Yes, restart", "PushButton_RestartCheck_No": "No",
+          "PushButton_Twitter": "Maker's page", "PushButton_PlayZerva": "More games", "PushButton_ReviewStar":
+          "Review", "PushButton_CI_Debug": "Developer panel", "PushButton_Gallery01Menu": "Gallery",
+          "PushButton_Banner1ON": "Top banner: off", "PushButton_Banner1OFF": "Top banner: on",
+          "PushButton_Banner2ON": "Bottom banner: off", "PushButton_Banner2OFF": "Bottom banner: on",
+          "PushButton_ExitCheck_Yes": "Leave the castle", "PushButton_ExitCheck_No": "Stay",
+          "PushButton_ADCheck_Watch": "Watch an advert", "PushButton_ADCheck_Bake": "Back"}
+
+# Views whose opener discovery cannot see from a new game (the switch
+# room's open boxes show only once their locks are solved): slot -> view.
+VIEW_OF = {("CI_map4", 10): 6, ("CI_map4", 13): 6, ("CI_map4", 14): 6,
+           ("CI_map4", 11): 5, ("CI_map4", 12): 5}
+
+# Controls a second panel needs too: the gallery's later pages are drawn
+# over the first and cover its controls, so each carries its own way out.
+ALSO_IN = {
+    "PushButton_Close_CI_Gallery": ["CI_Gallery02[0]", "CI_Gallery03[0]"],
+    "PushButton_Gallery0_MoveButton_L": ["CI_Gallery02[0]", "CI_Gallery03[0]"],
+    "PushButton_Gallery0_MoveButton_R": ["CI_Gallery02[0]", "CI_Gallery03[0]"],
+    "PushButton_Gallery03Menu": ["CI_Gallery02[0]"],
+}
+
+
+def fixed_slot(h):
+    """The group slot whose object is itself the control of handler h, where
+    the game's slot meanings say so."""
+    m = re.match(r"PushButton_UI_Item(\d\d)(OFF|A_ON|B_ON)$", h)
+    if m:  # the item bar: empty look n, A look 10 + n, B look 20 + n
+        return "UI_Item[%d]" % (int(m.group(1)) + {"OFF": 0, "A_ON": 10, "B_ON": 20}[m.group(2)])
+    m = re.match(r"PushButton_MapMove_(Left|Right|Up|Down)$", h)
+    if m:  # the four move controls inside MoveButton[0]
+        return "MoveButton[%d]" % {"Left": 1, "Right": 2, "Up": 3, "Down": 4}[m.group(1)]
+    m = re.match(r"PushButton_Ans(\d\d)_DebugCorrect$", h)
+    if m:  # the developer panel's correct-answer buttons 161 ... 175
+        return "CI_Debug[%d]" % (160 + int(m.group(1)))
+    m = re.match(r"PushButton_(BGM|SE)_(ON|OFF)$", h)
+    if m:  # a sound switch is its two looks: [0] while muted, [1] while playing
+        return "Button_%s[%d]" % (m.group(1), 1 if m.group(2) == "ON" else 0)
+    return None
+
+
+def home_of(h):
+    for pattern, home in HOMES:
+        if re.match(pattern, h):
+            return home
+    return None
+
+
+def overlay_rank(g):
+    return next((i for i, p in enumerate(OVERLAY_ORDER) if re.match(p, g)), len(OVERLAY_ORDER))
+
 
 PALETTE = ["#2f4f6f", "#4f2f6f", "#2f6f4f", "#6f4f2f", "#6f2f3f", "#3f5f2f", "#2f5f6f", "#5f2f5f"]
 
@@ -188,16 +277,28 @@ def build(scene_name, facts, old):
         sc.groups.setdefault(g, {})[s] = o["name"]
         return o
 
-    # Views of an overlay: the slots a handler shows together with slot 0.
-    views = {}
-    for h, ops in facts["tap_ops"].items():
-        opened = None
+    # Views of an overlay: the slot an opener shows first after the frame.
+    # What it shows later are looks and buttons of that view (a socket's A
+    # and B looks, its button), which come and go on their own and so must
+    # not hold one another.
+    # An opener's later slots belong to its view.
+    views, view_of = {}, {}
+    for h, ops in sorted(facts["tap_ops"].items()):
+        opened, view = None, None
         for op in ops:
             verb, _, arg = op.partition(" ")
             if verb == "show" and arg.endswith("[0]"):
-                opened = arg[:-3]
-            elif verb == "show" and opened and arg.startswith(opened + "["):
-                views.setdefault(opened, set()).add(int(arg[len(opened) + 1:-1]))
+                opened, view = arg[:-3], None
+            elif verb in ("show", "hide") and opened and arg.startswith(opened + "["):
+                n = int(arg[len(opened) + 1:-1])
+                if view is None and verb == "show":
+                    view = n
+                    views.setdefault(opened, set()).add(n)
+                elif view is not None and n != view:
+                    view_of.setdefault((opened, n), view)
+    for (g, n), v in VIEW_OF.items():
+        views.setdefault(g, set()).add(v)
+        view_of[(g, n)] = v
 
     handled = set()
     # ---- Rooms on the panel ----
@@ -215,7 +316,7 @@ def build(scene_name, facts, old):
                 for s in sorted(slots.get(gg, [])):
                     cells.append((gg, s))
                 handled.add(gg)
-            for (gg, s), pos in zip(cells, grid_positions(len(cells), 6, 172, 78, 700)):
+            for (gg, s), pos in zip(cells, grid_positions(len(cells), 6, 172, 78, 540)):
                 slot_obj(gg, s, pos, (164, 70), rname)
     # ---- Other groups ----
     hud_top = 880
@@ -252,8 +353,9 @@ def build(scene_name, facts, old):
     # Movement controls: [0] holds the arrows.
     if "MoveButton" in slots:
         ss = slots["MoveButton"]
-        places = {1: (-470, 0, 120, 260), 2: (470, 0, 120, 260), 3: (0, 560, 260, 100), 4: (0, -600, 260, 100),
-                  11: (0, 470, 200, 50), 12: (0, -510, 200, 50)}
+        # Beside, above and below the room's own looks and controls.
+        places = {1: (-480, 0, 100, 220), 2: (480, 0, 100, 220), 3: (0, 640, 260, 70), 4: (0, -600, 260, 100),
+                  11: (0, 590, 200, 30), 12: (0, -510, 200, 50)}
         o = slot_obj("MoveButton", 0, (0, 0), (0, 0), None, visual=False)
         for s in ss:
             if s == 0:
@@ -274,50 +376,73 @@ def build(scene_name, facts, old):
             o = slot_obj("UI_Item", s, (-477 + (item - 1) * 106, 0), (100, 100), "Item bar", fill=fill)
             o["visual"]["label"] = "Item %02d %s" % (item, kind)
     # Overlays (close-ups, panels): slot 0 is the frame, views hold what follows them.
-    for g in sorted(slots):
-        if not OVERLAY_GROUP.match(g) or g in handled:
-            continue
-        ss = sorted(set(slots[g]) | {0})
+    def frame_of(g, title):
         frame = slot_obj(g, 0, (0, 60), (1040, 1560), None, fill="#202838e8", blocks=True)
         frame["visual"]["label"] = ""
+        frame["active"] = False  # every panel and close-up starts closed
         sc.add({"name": g + " title", "pos": [0, 730], "size": [900, 60],
-                "visual": {"text": g, "font_size": 34, "color": "#ffffff"}}, frame["name"])
+                "visual": {"text": title, "font_size": 34, "color": "#ffffff"}}, frame["name"])
+        return frame
+
+    overlays = sorted((g for g in slots if OVERLAY_GROUP.match(g) and g not in handled),
+                      key=lambda g: (overlay_rank(g), g))
+    for g in overlays:
+        if re.match(r"CI_Ans\d\d$", g):
+            if "CI_Ans01[0]" not in sc.objects:
+                build_lock_closeups(sc, slots, slot_obj, frame_of)
+            continue
+        if g == "CI_Debug":
+            build_debug_panel(sc, slots[g], facts, slot_obj, frame_of)
+            continue
+        if g == "CI_Setting":
+            build_settings_panel(sc, slots[g], slot_obj, frame_of)
+            continue
+        ss = sorted(set(slots[g]) | {0})
+        frame = frame_of(g, g)
         vs = sorted(views.get(g, set()) - {0})
         owner = {}
         current = None
         for s in ss[1:]:
             if s in vs:
                 current = s
-            owner[s] = current
-        loose = [s for s in ss[1:] if owner[s] is None]
+            # Slots no opener names (a socket button only its re-enabler
+            # shows) go with the view numbered just below them.
+            owner[s] = None if s in vs else view_of.get((g, s), current)
+        loose = [s for s in ss[1:] if owner[s] is None and s not in vs]
         for s, pos in zip(loose, grid_positions(len(loose), 6, 168, 60, 660)):
             slot_obj(g, s, pos, (160, 54), frame["name"])
         top_after_loose = 660 - 60 * ((len(loose) + 5) // 6) - 20
         for v in vs:
             vo = slot_obj(g, v, (0, top_after_loose - 560), (980, 1100), frame["name"], fill="#2a3448c0")
             vo["visual"]["label"] = ""
+            vo["active"] = False  # its opener shows it; two views never show at once
             sc.add({"name": "%s[%d] title" % (g, v), "pos": [0, 520], "size": [900, 50],
                     "visual": {"text": slot_label(g, v) + " – view", "font_size": 28, "color": "#d0d8e8"}},
                    vo["name"])
             inner = [s for s in ss[1:] if owner[s] == v and s != v]
             for s, pos in zip(inner, grid_positions(len(inner), 5, 190, 84, 440)):
                 slot_obj(g, s, pos, (180, 76), vo["name"])
-    # Wheels of the locks sit in their lock's close-up.
+    # Wheels and switches of the locks sit in their lock's code panel ([3])
+    # where it has one, else in its view ([1]).
     for g in sorted(slots):
         m = re.match(r"Ans(\d+)button_0$", g)
         if not m:
             continue
-        # On the frame itself, after its views, so the wheels are drawn on top.
-        host = "CI_Ans%s[0]" % m.group(1)
-        if host not in sc.objects:
-            sc.add({"name": host, "pos": [0, 0], "size": [0, 0], "active": False})
-        ss = sorted(set(slots[g]) | set(range(0, 7 if m.group(1) == "15" else 5)))
+        host = wheel_host(sc, int(m.group(1)))
         if g == "Ans13button_0":
-            ss = sorted(set(slots[g]))
-        cols = 9 if g == "Ans13button_0" else 7
-        for s, pos in zip(ss, grid_positions(len(ss), cols, 120, 120, -100)):
+            # Three looks per switch share its place; one is shown at a time,
+            # look 0 at the start.
+            for s in sorted(set(slots[g])):
+                look, switch = divmod(s, 10)
+                o = slot_obj(g, s, (-480 + switch * 120, 0), (110, 110), host, fill="#405060")
+                o["active"] = look == 0
+            continue
+        ss = sorted(set(slots[g]) | set(range(0, 7 if m.group(1) == "15" else 5)))
+        for s, pos in zip(ss, grid_positions(len(ss), 7, 120, 120, 60)):
             o = slot_obj(g, s, pos, (110, 110), host, fill="#405060")
-            o["active"] = True if g != "Ans13button_0" else initially_active(g, s)
+            o["active"] = True
+            if s not in slots[g]:  # beyond the wheels the solution reads
+                o["visual"]["label"] = "spare"
     # Any group still without objects (addressed slots of unknown kind).
     for g in sorted(slots):
         if g in sc.groups or MUSIC_GROUP.search(g) or COVER_GROUP.search(g):
@@ -341,22 +466,41 @@ def build(scene_name, facts, old):
     per_parent = {}
     unbound = []
 
-    def new_control(h, parent, label=None):
-        k = per_parent.get(parent, 0)
-        per_parent[parent] = k + 1
+    def new_control(h, parent, label=None, suffix=""):
         p = sc.objects[parent]
         pw = p.get("size", [0, 0])[0] or 1000
-        if parent.endswith("[0]") and OVERLAY_GROUP.match(parent):
+        closer = h.startswith("PushButton_Close_") and parent.endswith("[0]") and OVERLAY_GROUP.match(parent)
+        k = per_parent.get(parent, 0)
+        if not closer:
+            per_parent[parent] = k + 1
+        if h.startswith("PushButton_Close_"):
+            label = "Close"
+        if closer:
+            pos = (420, 730)  # top right of the frame, beside its title
+        elif parent == "CI_Setting[2]":
+            pos = (300, 480)
+        elif re.match(r"CI_Ans\d\d\[[13]\]$", parent):
+            # Spare knobs, in rows below the wheels.
+            pos = (-380 + 190 * (k % 5), -170 - 74 * (k // 5))
+            label = "wheel " + h.rsplit("_", 1)[1]
+        elif parent == "CI_Setting[0]":
+            pos = (-340 + (k % 3) * 340, 520 - (k // 3) * 100)
+        elif parent == "CI_Setting[1]":
+            pos = (-180 + 360 * k, -80)
+        elif parent == "map8_1[10]":
+            pos = (-p["pos"][0], -300 - p["pos"][1])  # below the result room's looks
+        elif parent.endswith("[0]") and OVERLAY_GROUP.match(parent):
             pos = (400, 720 - 70 * k)   # close controls: top right of the frame
         elif not game and parent.endswith("[0]"):
             pos = (0, -60 * k)
         elif parent in [ROOM_NAMES[r] for r, _ in ROOMS.values()]:
-            pos = (-340 + (k % 3) * 340, -80 - (k // 3) * 74)
+            pos = (-290 + (k % 3) * 290, -160 - (k // 3) * 74)
         else:
             pos = (min(pw / 2 - 90, 400), 60 - 64 * k)
-        o = {"name": "Control " + h[len("PushButton_"):] if h.startswith("PushButton_") else "Control " + h,
-             "pos": list(pos), "size": [320 if parent in ROOM_NAMES.values() else 170, 64],
-             "visual": shape(label or pretty_handler(h), "#6a4a1a", 20, "#f0d080"),
+        o = {"name": ("Control " + h[len("PushButton_"):] if h.startswith("PushButton_") else "Control " + h) + suffix,
+             "pos": list(pos), "size": [270 if parent in ROOM_NAMES.values() else
+                                        320 if parent == "CI_Setting[0]" and not closer else 170, 64],
+             "visual": shape(label or LABELS.get(h, pretty_handler(h)), "#6a4a1a", 20, "#f0d080"),
              "on_tap": [h] + [x for x in EXTRA_BINDINGS.get(h, []) if x in methods]}
         sc.add(o, parent)
         return o
@@ -366,16 +510,18 @@ def build(scene_name, facts, old):
             continue
         ops = facts["tap_ops"].get(h, [])
         bind = [h] + [x for x in EXTRA_BINDINGS.get(h, []) if x in methods]
-        m = re.match(r"PushButton_UI_Item(\d\d)(OFF|A_ON|B_ON)$", h)
-        target = None
-        if m:
-            target = "UI_Item[%d]" % (int(m.group(1)) + {"OFF": 0, "A_ON": 10, "B_ON": 20}[m.group(2)])
-        mm = re.match(r"PushButton_MapMove_(Left|Right|Up|Down)$", h)
-        if mm:
-            target = "MoveButton[%d]" % {"Left": 1, "Right": 2, "Up": 3, "Down": 4}[mm.group(1)]
+        target = fixed_slot(h)
+        if target is None and game:
+            home = home_of(h)
+            if home == "HUD":
+                hud_controls.append(h)
+                continue
+            if home and home in sc.objects:
+                new_control(h, home)
+                continue
         if target is None:
             target = tap_first_slot(ops)
-        if target and target in sc.objects and target.endswith("[0]"):
+        if target and target in sc.objects and target.endswith("[0]") and (OVERLAY_GROUP.match(target) or not game):
             new_control(h, target, pretty_handler(h))
             continue
         if target and target in sc.objects and "on_tap" not in sc.objects[target] and \
@@ -384,24 +530,31 @@ def build(scene_name, facts, old):
             sc.objects[target]["visual"]["line"] = "#f0d080"
             continue
         if target and target in sc.objects:
-            new_control(h, sc.objects[target]["_parent"] if "_parent" in sc.objects[target] else
-                        parent_of(sc, target))
+            new_control(h, parent_of(sc, target))
             continue
         home = home_group(ops)
         if home and "%s[0]" % home in sc.objects:
             new_control(h, "%s[0]" % home)
             continue
         lm = re.match(r"PushButton_Ans(\d+)_", h)
-        if lm and "CI_Ans%02d[0]" % int(lm.group(1)) in sc.objects:
-            new_control(h, "CI_Ans%02d[0]" % int(lm.group(1)))
+        if lm and "CI_Ans%02d[1]" % int(lm.group(1)) in sc.objects:
+            # A press handler beyond the lock's wheels: a knob of that lock
+            # only, never of the frame all locks share.
+            new_control(h, wheel_host(sc, int(lm.group(1))))
             continue
         rm = re.match(r"PushButton_Map(\d)_(\d)", h)
         if game and rm and ("map%s_%s" % rm.groups()) in ROOMS:
             new_control(h, ROOM_NAMES[ROOMS["map%s_%s" % rm.groups()][0]])
             continue
         hud_controls.append(h)
+    for h in handlers:
+        for parent in ALSO_IN.get(h, []) if game and h in methods else []:
+            if parent in sc.objects:
+                new_control(h, parent, suffix=" (%s)" % parent)
     if hud_controls:
-        ctl = sc.add({"name": "Controls", "pos": [0, -740 if game else hud_top - 40], "size": [0, 0]})
+        # Above the item bar in the game; at the foot of the other scenes,
+        # clear of their heading and layers.
+        ctl = sc.add({"name": "Controls", "pos": [0, -740 if game else -760], "size": [0, 0]})
         # Below the panels and close-ups: an open panel covers the HUD.
         sc.roots.pop()
         first_overlay = next((i for i, o in enumerate(sc.roots) if OVERLAY_GROUP.match(o["name"])), len(sc.roots))
@@ -411,7 +564,7 @@ def build(scene_name, facts, old):
             if game:
                 y = -y
             o = {"name": "Control " + h[len("PushButton_"):], "pos": [x, y], "size": [170, 46],
-                 "visual": shape(pretty_handler(h), "#5a3a1a", 16, "#f0d080"),
+                 "visual": shape(LABELS.get(h, pretty_handler(h)), "#5a3a1a", 16, "#f0d080"),
                  "on_tap": [h] + [x for x in EXTRA_BINDINGS.get(h, []) if x in methods]}
             sc.add(o, "Controls")
     # Full-screen covers come last: they cover, and stop taps.
@@ -514,8 +667,13 @@ def build(scene_name, facts, old):
         n = max(max(idx) + 1, 12)
         pictures[p] = [shape("symbol %d" % i, PALETTE[i % len(PALETTE)], 22) for i in range(n)]
 
+    if game:
+        check_reach(sc)
+    # A panel that covers its siblings (the restart confirmation, the
+    # language panel) is drawn after them, so it also takes their taps.
     for o in sc.objects.values():
-        o.pop("_parent", None)
+        if "children" in o:
+            o["children"].sort(key=lambda c: bool(c.get("blocks_taps")))
     doc = {"name": scene_name,
            "settings": old.get("settings", {}),
            "size": [W, H],
@@ -528,6 +686,137 @@ def build(scene_name, facts, old):
            "controllers": decl,
            "unbound_handlers": unbound}
     return doc
+
+
+def build_lock_closeups(sc, slots, slot_obj, frame_of):
+    """Every lock close-up sits in one shared frame, CI_Ans01[0], which is
+    slot 0 of all fifteen lock groups: the shared close control hides that
+    frame and every lock's view [1]. A lock's view starts hidden, so opening
+    one lock shows that lock alone. In the view: the closed look [4] and the
+    open look [5] in one place, the code panel [3] holding the wheels (the
+    room-gate locks 07 to 10 cover it with their opener [7] until it is
+    tapped), and the lock's other looks."""
+    frame = frame_of("CI_Ans01", "Code lock")
+    locks = sorted(g for g in slots if re.match(r"CI_Ans\d\d$", g))
+    for g in locks:
+        sc.groups.setdefault(g, {})[0] = frame["name"]
+        n = int(g[6:])
+        view = slot_obj(g, 1, (0, -30), (980, 1380), frame["name"], fill="#2a3448")
+        view["active"] = False
+        view["visual"]["label"] = ""
+        sc.add({"name": "%s[1] title" % g, "pos": [0, 640], "size": [900, 50],
+                "visual": {"text": "Lock %02d" % n, "font_size": 30, "color": "#d0d8e8"}}, view["name"])
+        others = [s for s in sorted(slots[g]) if s not in (0, 1, 3, 4, 5, 7)]
+        for s in sorted(set(slots[g]) - {0, 1}):
+            if s == 3:
+                o = slot_obj(g, 3, (0, 60), (940, 560), view["name"], fill="#34405a")
+                o["visual"]["label"] = ""
+                sc.add({"name": "%s[3] title" % g, "pos": [0, 240], "size": [900, 40],
+                        "visual": {"text": "code panel", "font_size": 24, "color": "#b0b8c8"}}, o["name"])
+            elif s in (4, 5):
+                o = slot_obj(g, s, (0, 520), (360, 70), view["name"], fill="#603030" if s == 4 else "#306030")
+                o["visual"]["label"] = "Lock %02d %s" % (n, "closed" if s == 4 else "open")
+            elif s == 7 and 7 <= n <= 10:
+                o = slot_obj(g, 7, (0, 60), (940, 560), view["name"], fill="#4a3a20")
+                o["visual"]["label"] = "Lock %02d – tap to open the code panel" % n
+                o["visual"]["font_size"] = 28
+            else:
+                k = others.index(s) if s in others else len(others)
+                slot_obj(g, s, (-300 + 200 * (k % 4), -420 - 90 * (k // 4)), (180, 76), view["name"])
+    return frame
+
+
+def wheel_host(sc, lock):
+    g = "CI_Ans%02d" % lock
+    return "%s[3]" % g if "%s[3]" % g in sc.objects else "%s[1]" % g
+
+
+def build_debug_panel(sc, ss, facts, slot_obj, frame_of):
+    """The developer panel: one cell per switched value with its off and on
+    looks in the same place (one is shown at a time, each a control), and
+    the fifteen correct-answer buttons [161] ... [175], hidden until the
+    correct-answer switch shows them."""
+    frame = frame_of("CI_Debug", "Developer panel")
+    looks = {}  # slot -> (key, on?)
+    keys = []
+    for h, ops in sorted(facts["tap_ops"].items()):
+        m = re.match(r"PushButton_Xdebug_(\w+?)(OFF|ON)$", h)
+        target = tap_first_slot(ops)
+        if not m or not target or not target.startswith("CI_Debug["):
+            continue
+        slot = int(target[len("CI_Debug["):-1])
+        looks[slot] = (m.group(1), m.group(2) == "ON")
+        if m.group(1) not in keys:
+            keys.append(m.group(1))
+    cell = {k: i for i, k in enumerate(keys)}
+    for s in sorted(set(ss) - {0}):
+        if s in looks:
+            key, on = looks[s]
+            i = cell[key]
+            o = slot_obj("CI_Debug", s, (-450 + (i % 10) * 100, 640 - (i // 10) * 52), (96, 46), frame["name"],
+                         fill="#2f6f3f" if on else "#3a3a44")
+            o["visual"]["label"] = key
+            o["visual"]["font_size"] = 13
+            o["active"] = not on  # every value starts clear
+        elif 161 <= s <= 175:
+            o = slot_obj("CI_Debug", s, (-420 + ((s - 161) % 8) * 120, -60 - ((s - 161) // 8) * 70), (112, 60),
+                         frame["name"], fill="#6f2f2f")
+            o["visual"]["label"] = "Solve %02d" % (s - 160)
+            o["visual"]["font_size"] = 16
+            o["active"] = False
+        else:
+            o = slot_obj("CI_Debug", s, (-450 + (s % 10) * 100, -300 - (s // 100) * 50), (96, 46), frame["name"])
+            o["visual"]["font_size"] = 13
+
+
+def build_settings_panel(sc, ss, slot_obj, frame_of):
+    """The settings panel: the grade looks [3] ... [8] in a row, the restart
+    confirmation [1] and the language panel [2] as small panels over it, the
+    language marks [10] ... [23] in the language panel, one place per
+    language for both marks of its pair."""
+    frame = frame_of("CI_Setting", "Settings")
+    grades = [s for s in ss if 3 <= s <= 8]
+    for i, s in enumerate(grades):
+        o = slot_obj("CI_Setting", s, (-425 + 170 * i, 640), (160, 54), frame["name"], fill="#504030")
+        o["visual"]["font_size"] = 16
+    for s in sorted(set(ss) - {0}):
+        if s == 1:
+            o = slot_obj("CI_Setting", 1, (0, 0), (760, 420), frame["name"], fill="#303850", blocks=True)
+            o["visual"]["label"] = ""
+            o["active"] = False
+            sc.add({"name": "CI_Setting[1] title", "pos": [0, 150], "size": [700, 50],
+                    "visual": {"text": "Restart from the beginning?", "font_size": 30, "color": "#ffffff"}},
+                   o["name"])
+        elif s == 2:
+            o = slot_obj("CI_Setting", 2, (0, -20), (820, 1100), frame["name"], fill="#303850", blocks=True)
+            o["visual"]["label"] = ""
+            o["active"] = False
+            sc.add({"name": "CI_Setting[2] title", "pos": [0, 500], "size": [700, 50],
+                    "visual": {"text": "Language", "font_size": 30, "color": "#ffffff"}}, o["name"])
+    for s in sorted(set(ss)):
+        if 10 <= s <= 23:
+            pair, second = divmod(s - 10, 2)
+            o = slot_obj("CI_Setting", s, (-120, 380 - 110 * pair), (420, 90), "CI_Setting[2]",
+                         fill="#2f6f3f" if second else "#3a3a44")
+            o["active"] = not second if (s - 10) // 2 != 1 else bool(second)  # English chosen at first
+            o["visual"]["label"] = "%s%s" % (["Japanese", "English", "Korean", "Traditional Chinese",
+                                                "Simplified Chinese", "Russian", "Spanish"][pair],
+                                               " (chosen)" if second else "")
+            o["visual"]["font_size"] = 24
+
+
+def check_reach(sc):
+    """Refuses content in which a player could tap a developer control: each
+    one must lie inside the developer panel, and nothing else may."""
+    def walk(objs, inside):
+        for o in objs:
+            here = inside or o["name"] == "CI_Debug[0]"
+            for m in o.get("on_tap", []):
+                if bool(DEV_HANDLER.match(m)) != here:
+                    raise SystemExit("%s: %s %s the developer panel" % (o["name"], m, "outside" if not here else
+                                                                         "is no developer control but lies in"))
+            walk(o.get("children", []), here)
+    walk(sc.roots, False)
 
 
 def home_group(ops):

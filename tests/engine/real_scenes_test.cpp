@@ -25,7 +25,7 @@ struct Game {
   std::unique_ptr<Host> host;
 
   // Starts `scene`, with a save file resuming in `mapNo` when it is above 0.
-  explicit Game(const std::string& scene, int mapNo = 0) {
+  explicit Game(const std::string& scene, int mapNo = 0, bool developer = false) {
     if (mapNo > 0)
       std::ofstream(save.path() / "SaveFile.es3")
           << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )" << mapNo
@@ -36,6 +36,7 @@ struct Game {
     HostOptions ho;
     ho.assetsDir = KK_ASSETS_DIR;
     ho.saveDir = save.path();
+    ho.debug = developer;
     host = std::make_unique<Host>(ho, catalog, trace, engine.get());
     std::string error;
     EXPECT_TRUE(host->loadScene(scene, &error)) << error;
@@ -59,6 +60,32 @@ struct Game {
     return {-1, -1};
   }
 };
+
+// The controls of the front panel (slot `front` of `group`; the whole
+// screen when `group` is empty) that a click on their centre does not
+// reach, each with what the click reaches instead.
+std::string unreachable(Game& run, const std::string& group = "", int front = 0) {
+  Engine& e = *run.engine;
+  const SceneData& s = e.scene();
+  int frontObject = -1;
+  if (!group.empty()) {
+    frontObject = s.groups.at(group).at(static_cast<size_t>(front));
+    if (!e.visible(frontObject)) return group + " is not open\n";
+  }
+  std::string out;
+  int checked = 0;
+  for (int i = 0; i < static_cast<int>(s.objects.size()); ++i) {
+    if (s.objects[i].onTap.empty() || !e.visible(i)) continue;
+    if (frontObject >= 0 && (i < frontObject || i >= s.objects[frontObject].subtreeEnd)) continue;
+    const Placement& p = e.placements()[static_cast<size_t>(i)];
+    ++checked;
+    auto hit = e.hitTest(p.left + p.width / 2, p.top + p.height / 2);
+    if (hit && *hit == s.objects[i].onTap) continue;
+    out += s.objects[i].name + " gets " + (!hit ? "nothing" : hit->empty() ? "a cover" : (*hit)[0]) + "\n";
+  }
+  if (checked == 0) out += "no control is shown\n";
+  return out;
+}
 
 std::string faults(const std::string& trace) {
   std::istringstream in(trace);
@@ -147,6 +174,55 @@ TEST(RealScenes, TapsAndClicksNeverReachAControlOfAClosedCloseUp) {
   run.script("tap PushButton_Map1_1_Ans01\nwait 1\nclick " + std::to_string(x) + " " + std::to_string(y) + "\n");
   EXPECT_TRUE(run.has("tap PushButton_Ans1_1\n"));
   EXPECT_TRUE(run.has("picture Ans01button_0[0] Ans01buttonPicture[1]"));
+}
+
+// What a player sees is what a player can tap: in each room and in each
+// panel as it opens, a click on the centre of every shown control reaches
+// that control, not another one drawn over it nor a cover.
+TEST(RealScenes, EveryShownControlTakesAClickOnItsCentre) {
+  struct Step {
+    const char* script;
+    const char* group;  // the panel in front, "" for the room alone
+    int slot;
+  };
+  struct Case {
+    const char* what;
+    int mapNo;
+    bool developer;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"room 1 and its panels", 1, false,
+       {{"wait 3\n", "", 0},
+        {"tap PushButton_UI_Setting\nwait 1\n", "CI_Setting", 0},
+        {"tap PushButton_LanguageSetting\nwait 1\n", "CI_Setting", 2},
+        {"tap PushButton_Close_LanguageCI\ntap PushButton_Restart\nwait 1\n", "CI_Setting", 1},
+        {"tap PushButton_RestartCheck_No\ntap PushButton_Close_SettingCI\ntap PushButton_UI_Item01OFF\nwait 1\n",
+         "CI_Items", 0},
+        {"tap PushButton_Close_ItemsCI\ntap PushButton_Map1_1_Ans01\nwait 1\n", "CI_Ans01", 0},
+        {"tap PushButton_Close_AnsCI\ntap PushButton_Map1_1_Ans07\nwait 1\n", "CI_Ans07", 0},
+        {"tap PushButton_CI_Ans07Input_Open\nwait 1\n", "CI_Ans07", 0},
+        {"tap PushButton_Close_AnsCI\ntap PushButton_Map1_1_Item01B\nwait 1\n", "CI_map1", 0},
+        {"tap PushButton_Close_Map1CI\ntap PushButton_Map1_1_WallRight\nwait 1\n", "CI_Use01", 0}}},
+      {"the box room", 5, false, {{"wait 3\n", "", 0}}},
+      {"a gate room and its lock", 9, false,
+       {{"wait 3\n", "", 0}, {"tap PushButton_Map3_1_Ans11\nwait 1\n", "CI_Ans11", 0}}},
+      {"the nine-switch lock", 11, false, {{"wait 3\ntap PushButton_Map3_3_Ans13\nwait 1\n", "CI_Ans13", 0}}},
+      {"the switch room", 14, false, {{"wait 3\n", "", 0}}},
+      {"the great hall and the way out", 15, false,
+       {{"wait 3\n", "", 0}, {"tap PushButton_Map5_1_ExitCheck\nwait 1\n", "CI_exitCheck", 0}}},
+      {"the developer panel", 1, true,
+       {{"wait 3\ntap PushButton_UI_Setting\ntap PushButton_CI_Debug\nwait 1\n", "CI_Debug", 0},
+        {"tap PushButton_Xdebug_CorrectAnsButtonOFF\nwait 1\n", "CI_Debug", 0}}},
+  };
+  for (const Case& c : cases) {
+    Game run("GameScene", c.mapNo, c.developer);
+    for (const Step& step : c.steps) {
+      run.script(step.script);
+      EXPECT_EQ(unreachable(run, step.group, step.slot), "") << c.what << " after:\n" << step.script;
+    }
+    EXPECT_EQ(faults(run.trace.str()), "") << c.what;
+  }
 }
 
 }  // namespace
