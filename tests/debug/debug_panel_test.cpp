@@ -88,7 +88,7 @@ TEST(DebugPanel, OpeningShowsEveryValueInItsFixedOrder) {
   test::TestGame g(panelGame());
   g.start();
   g.gm().flag_Item02B = true;
-  g.gm().flag_Use05_1A = false;  // the scene starts the king's key here
+  g.gm().flag_Use05_10A = false;  // the scene starts the king's key here
   g.gm().flag_Use05_7B = true;
   g.gm().admob_ON = true;
   g.gm().Exit_GoodTreasure = true;

@@ -27,7 +27,7 @@ class Opening : public ::testing::Test {
 TEST_F(Opening, StartUpOfANewGameShowsTheOpeningInRoomOne) {
   // Start-up itself, then the restore pass for the authored starting places
   // (the B variants of items 01-04 on the left walls, the A variants of
-  // 06-09 in the gate rooms' centre walls, the key in the switch room).
+  // 06-09 in the gate rooms' centre walls, the key in the great hall).
   const Steps want = {
       "0.000 scene GameScene",
       "0.000 start GameManager",
@@ -38,7 +38,7 @@ TEST_F(Opening, StartUpOfANewGameShowsTheOpeningInRoomOne) {
       "0.000 panel 0 0 0",
       "0.000 schedule UIItemIcon_Update 0.1",
       "0.000 schedule CollectIcon_Update 0.1",
-      "0.000 show map4_1[16]",
+      "0.000 show map5_1[35]",
       "0.000 show map1_1[23]",
       "0.000 show map1_1a[23]",
       "0.000 show map1_2[23]",

@@ -1,7 +1,8 @@
 // Detours off the straight way through the game, where one module's chain
-// meets another's room: an eye emptied after the box has risen, and an
-// escape that leaves every variant A behind in sockets, with a return to
-// the title in the great hall on the way.
+// meets another's room: an eye emptied after the box has risen, an escape
+// that leaves every variant A behind in sockets, with a return to the title
+// in the great hall on the way, and the exit gate opened by taking the
+// king's key out of the hall's socket.
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -164,6 +165,75 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
   EXPECT_EQ(p.scene(), "TitleScene");
   EXPECT_EQ(p.saved()["Exit_NoTreasure"], true);
   EXPECT_EQ(p.saved()["Exit_PerfectTreasure"], false);
+  EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
+}
+
+TEST(Detours, TheKingsKeyTakenFromTheHallWithAnEmptyHandOpensTheExitGate) {
+  test::TempDir dir;
+  Player p(dir.path());
+  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
+  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
+  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
+  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
+  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
+  GameManager& gm = p.gm();
+  ASSERT_TRUE(gm.flag_Item05B);
+  ASSERT_TRUE(gm.flag_Use05_10A);
+
+  // The key B is laid on gate room 9's top wall (its chain shuts that room's
+  // centre wall; room 12's box stays open).
+  p.move("Down");
+  p.move("Down");
+  p.move("Right");
+  p.move("Up");
+  ASSERT_EQ(gm.MapNo, 9);
+  p.tap("PushButton_Map3_1_WallTop");
+  p.tap("PushButton_CI_Use05_6", {"CI_Use05[0]", "CI_Use05[60]", "CI_Use05[61]"});
+  p.wait(3.0);
+  EXPECT_TRUE(gm.flag_Use05_6B);
+  EXPECT_FALSE(gm.Map3_1_WallC_Open);
+  p.move("Down");
+  p.move("Left");
+  p.move("Up");
+  EXPECT_TRUE(p.shown("MoveButton[3]"));
+  p.move("Up");
+  ASSERT_EQ(gm.MapNo, 15);
+
+  // The offerings open the big wall and lock 15 is solved; item 10 stays in hand.
+  for (int n : {1, 2, 3, 4, 6, 7, 8, 9}) {
+    p.tap("PushButton_Map5_1_Use0" + std::to_string(n) + "_2", {"map5_1[" + std::to_string(n) + "]"});
+    p.wait(0.6);
+  }
+  p.wait(4.7);
+  ASSERT_TRUE(gm.Map5_1_BigWall_Open);
+  p.tap("PushButton_Map5_1_Ans15");
+  p.solveWheels(15, {4, 3, 1, 2, 5, 6, 7}, 8, 2.2);
+  ASSERT_TRUE(gm.flag_Ans15);
+  EXPECT_FALSE(gm.Map5_1_ExitWall_Open);
+
+  // The key A out of the hall's socket: the opening chain runs 0.6 s after
+  // the press and the gate stands open 6.2 s after that.
+  p.tap("PushButton_Map5_1_Use05_10");
+  size_t m = p.mark();
+  p.tap("PushButton_CI_Use05_10", {"CI_Use05[0]", "CI_Use05[100]", "CI_Use05[101]"});
+  p.wait(0.7);
+  EXPECT_TRUE(gm.flag_Item05A);
+  EXPECT_FALSE(gm.flag_Use05_10A);
+  EXPECT_TRUE(p.hasSince(m, "run Map5_1C_ExitGate_Open01"));
+  EXPECT_TRUE(p.hidden("CI_Use05[0]")) << "the chain closes the close-up";
+  EXPECT_TRUE(p.hidden("MoveButton[0]"));
+  p.wait(6.3);
+  EXPECT_TRUE(gm.Map5_1_ExitWall_Open);
+  EXPECT_TRUE(p.shown("map5_1[15]"));
+  EXPECT_TRUE(p.hidden("map5_1[16]"));
+  EXPECT_TRUE(p.shown("MoveButton[0]"));
+  EXPECT_TRUE(gm.flag_Item10A) << "item 10 was not needed for the gate";
+  EXPECT_FALSE(gm.flag_Use10_2A);
+  p.move("Down");
+  p.move("Up");
+  EXPECT_TRUE(p.shown("MoveButton[3]")) << "the way out";
+  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
+  EXPECT_TRUE(p.shown("CI_exitCheck[0]"));
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
 }
 

@@ -45,7 +45,8 @@ TEST_P(NewGame, FromTheTitleThroughTheOpeningAndRoundTheFirstFloor) {
   EXPECT_EQ(save["MapNo"], 1);
   EXPECT_EQ(save["OpningDemo"], false);
   EXPECT_EQ(save["flag_Item10B"], false);
-  EXPECT_EQ(save["flag_Use05_1A"], true) << "the king's key starts on the switch room's stand";
+  EXPECT_EQ(save["flag_Use05_10A"], true) << "the king's key starts in the great hall's key socket";
+  for (int s = 1; s <= 9; ++s) EXPECT_EQ(save["flag_Use05_" + std::to_string(s) + "A"], false) << s;
   EXPECT_EQ(save["Map1_1L_Item01B_ON"], true);
   EXPECT_EQ(save["Map3_4WallC_Item09A_ON"], true);
 

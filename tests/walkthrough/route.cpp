@@ -187,7 +187,7 @@ void solveTheLowerFloors(Player& p) {
   ASSERT_EQ(gm.MapNo, 14);
   EXPECT_TRUE(gm.inMap4_1);
   EXPECT_TRUE(p.shown("map4_1[10]")) << "the centre wall is shut";
-  EXPECT_TRUE(p.hidden("map4_1[7]")) << "the centre box is shut while the key lies on the stand";
+  EXPECT_TRUE(p.shown("map4_1[7]")) << "the centre box is open: no key lies on the stand";
   EXPECT_TRUE(p.hidden("MoveButton[4]"));
 
   // The two side boxes open the code locks first, then the boxes themselves.
@@ -215,6 +215,17 @@ void solveTheLowerFloors(Player& p) {
   p.tap("PushButton_Map4_1_BoxR01", {"map4_1[6]"});
   EXPECT_TRUE(p.shown("CI_map4[6]"));
   EXPECT_TRUE(p.shown("CI_map4[10]")) << "variant B of the key lies in the right box";
+
+  // The king's key B: the only key within reach, and the one that will open
+  // room 12's box; its variant A waits in the great hall.
+  p.tap("PushButton_CI_Item05BGat", {"CI_map4[0]", "CI_map4[6]", "CI_map4[10]"});
+  p.wait(0.3);
+  EXPECT_TRUE(gm.flag_Item05B);
+  EXPECT_TRUE(gm.Map4_1_BoxL_Item05BGet);
+  EXPECT_TRUE(p.hidden("CI_map4[10]"));
+  EXPECT_TRUE(p.shown("CI_Items[25]"));
+  EXPECT_EQ(p.saved()["flag_Item05B"], true);
+  closeItemCloseUp(p);
   p.tap("PushButton_CI_Map4BoxR_SwitchON", {"CI_map4[0]", "CI_map4[6]", "CI_map4[13]"});
   p.wait(3.0);
   EXPECT_TRUE(gm.Map4_1_BoxR_SwitchON);
@@ -222,19 +233,12 @@ void solveTheLowerFloors(Player& p) {
   EXPECT_TRUE(p.shown("map4_1[4]"));
   EXPECT_TRUE(p.hidden("CI_map4[0]")) << "the wall chain closed the box close-up";
 
-  // The king's key off its stand (the key B stays in its box: holding both
-  // variants would leave every key socket without an answer). The centre
-  // box opens when the stand is empty.
+  // The stand behind the wall is empty, so the centre box stays open.
   p.tap("PushButton_Map4_1_Use05_1", {"map4_1[4]"});
   EXPECT_TRUE(p.shown("CI_Use05[10]"));
-  EXPECT_TRUE(p.shown("CI_Use05[13]"));
-  p.tap("PushButton_CI_Use05_1", {"CI_Use05[0]", "CI_Use05[10]", "CI_Use05[12]"});
-  p.wait(3.5);
-  EXPECT_TRUE(gm.flag_Item05A);
-  EXPECT_FALSE(gm.flag_Use05_1A);
-  EXPECT_TRUE(p.hidden("map4_1[16]"));
-  EXPECT_TRUE(p.shown("map4_1[7]"));
-  EXPECT_TRUE(p.shown("MoveButton[0]"));
+  EXPECT_TRUE(p.hidden("CI_Use05[13]"));
+  EXPECT_TRUE(p.hidden("CI_Use05[15]"));
+  p.tap("PushButton_Close_UseCI", {"CI_Use05[0]"});
   p.tap("PushButton_Map4_1_BoxC01", {"map4_1[7]"});
   EXPECT_TRUE(p.shown("CI_map4[15]"));
   p.tap("PushButton_CI_Item10AGat", {"CI_map4[0]", "CI_map4[7]", "CI_map4[15]"});
@@ -354,21 +358,23 @@ void solveTheGateRooms(Player& p) {
       p.tap("PushButton_Close_Map1CI", {"CI_map3[0]"});
       EXPECT_TRUE(p.hidden("MoveButton[3]"));
 
-      // The key in closes the centre wall again, the key out reopens it and the box.
+      // The key B in closes the centre wall again, the key out reopens it and
+      // the box: the way up to the great hall, where the key A waits.
       p.tap("PushButton_Map3_4_WallTop");
       EXPECT_TRUE(p.shown("CI_Use05[91]"));
       p.tap("PushButton_CI_Use05_9", {"CI_Use05[0]", "CI_Use05[90]", "CI_Use05[91]"});
       p.wait(3.0);
-      EXPECT_TRUE(gm.flag_Use05_9A);
-      EXPECT_FALSE(gm.flag_Item05A);
+      EXPECT_TRUE(gm.flag_Use05_9B);
+      EXPECT_FALSE(gm.flag_Item05B);
       EXPECT_FALSE(gm.Map3_4_WallC_Open);
-      EXPECT_TRUE(p.shown("map3_4[21]"));
+      EXPECT_TRUE(p.shown("map3_4[22]"));
       EXPECT_TRUE(p.shown("MoveButton[0]"));
       p.tap("PushButton_Map3_4_WallTop");
-      EXPECT_TRUE(p.shown("CI_Use05[92]"));
+      EXPECT_TRUE(p.shown("CI_Use05[93]"));
       p.tap("PushButton_CI_Use05_9", {"CI_Use05[0]", "CI_Use05[90]", "CI_Use05[91]"});
       p.wait(4.0);
-      EXPECT_TRUE(gm.flag_Item05A);
+      EXPECT_TRUE(gm.flag_Item05B);
+      EXPECT_FALSE(gm.flag_Use05_9B);
       EXPECT_TRUE(gm.Map3_4_WallC_Open);
       EXPECT_TRUE(gm.Map3_4_BoxGateOpen);
       EXPECT_TRUE(p.shown("map3_4[7]"));
@@ -390,6 +396,27 @@ void openTheExit(Player& p) {
   EXPECT_TRUE(p.shown("map5_1[16]")) << "the exit gate is shut";
   EXPECT_TRUE(p.shown("map5_1[19]"));
   const int offerings[] = {1, 2, 3, 4, 6, 7, 8, 9};
+
+  // The king's own key lies in the hall's key socket. With the key B in hand
+  // the press is a swap: B goes in, A comes out, and no chain runs.
+  EXPECT_TRUE(p.shown("map5_1[35]"));
+  p.tap("PushButton_Map5_1_Use05_10");
+  EXPECT_TRUE(p.shown("CI_Use05[100]"));
+  EXPECT_TRUE(p.shown("CI_Use05[102]"));
+  size_t m = p.mark();
+  p.tap("PushButton_CI_Use05_10", {"CI_Use05[0]", "CI_Use05[100]", "CI_Use05[101]"});
+  p.wait(1.1);
+  EXPECT_TRUE(gm.flag_Item05A);
+  EXPECT_FALSE(gm.flag_Item05B);
+  EXPECT_TRUE(gm.flag_Use05_10B);
+  EXPECT_FALSE(gm.flag_Use05_10A);
+  EXPECT_TRUE(p.shown("map5_1[45]"));
+  EXPECT_TRUE(p.hidden("map5_1[35]"));
+  EXPECT_TRUE(p.shown("CI_Items[15]"));
+  EXPECT_TRUE(p.since(m, "run Map5_1C_ExitGate").empty());
+  EXPECT_EQ(p.saved()["flag_Item05A"], true);
+  closeItemCloseUp(p);
+  p.tap("PushButton_Close_UseCI", {"CI_Use05[0]"});
 
   // Every offering socket takes its item; the eighth opens the big wall.
   for (int n : offerings) {

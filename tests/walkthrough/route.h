@@ -17,17 +17,19 @@ void fillTheEyes(Player& p);
 // key boxes, locks 07 to 10 and their gates. Ends in room 4 with the way up open.
 void openTheFirstFloor(Player& p);
 // Down to the box room (all four eyes open), item 10 B into its socket,
-// down to the switch room: locks 05 and 06, both switches, the king's key
-// off its stand, item 10 A from the centre box, medal 9. Ends in room 14.
+// down to the switch room: locks 05 and 06, the king's key B from the right
+// box, both switches, the empty stand, item 10 A from the centre box,
+// medal 9. Ends in room 14.
 void solveTheLowerFloors(Player& p);
 // Up through the box room to the first floor, then every gate room: locks
 // 11 to 14, the loose variants B swapped for the variants A behind the
-// centre walls (room 12 keeps its B and opens its box with the key). Ends
+// centre walls (room 12 keeps its B and opens its box with the key B). Ends
 // in the great hall.
 void solveTheGateRooms(Player& p);
-// The great hall: the eight offerings, lock 15, item 10 into the exit
-// socket; then every offering and item 10 taken back, so that all ten
-// variants A are in hand. Ends in the great hall before the exit check.
+// The great hall: the key B swapped for the king's key A in the hall's key
+// socket, the eight offerings, lock 15, item 10 into the exit socket; then
+// every offering and item 10 taken back, so that all ten variants A are in
+// hand. Ends in the great hall before the exit check.
 void openTheExit(Player& p);
 
 }  // namespace kk::walk

@@ -92,7 +92,7 @@ TEST(SidePaths, TheKingsKeyInRoom1sKeyBoxShutsTheWayUpAndTakingItOutReopensIt) {
   p.move("Up");
   GameManager& gm = p.gm();
   ASSERT_EQ(gm.MapNo, 1);
-  ASSERT_TRUE(gm.flag_Item05A);
+  ASSERT_TRUE(gm.flag_Item05B) << "the key B from the switch room";
   EXPECT_TRUE(p.shown("MoveButton[3]"));
 
   // With the box's item taken and the key in hand, the box offers its socket.
@@ -102,10 +102,10 @@ TEST(SidePaths, TheKingsKeyInRoom1sKeyBoxShutsTheWayUpAndTakingItOutReopensIt) {
   EXPECT_TRUE(gm.Hint_Item05);
   p.tap("PushButton_CI_Use05_2", {"CI_Use05[0]", "CI_Use05[20]", "CI_Use05[22]"});
   p.wait(1.0);
-  EXPECT_TRUE(p.shown("CI_Use05[24]")) << "the key settled in place";
+  EXPECT_TRUE(p.shown("CI_Use05[26]")) << "the key settled in place";
   // The lock chain: the left wall opens, the right wall and the gate close.
   p.wait(6.0);
-  EXPECT_TRUE(gm.flag_Use05_2A);
+  EXPECT_TRUE(gm.flag_Use05_2B);
   EXPECT_TRUE(gm.Map1_1WallL_Open);
   EXPECT_FALSE(gm.Map1_1WallR_Open);
   EXPECT_FALSE(gm.Map1_1C_GateOpen);
@@ -118,17 +118,17 @@ TEST(SidePaths, TheKingsKeyInRoom1sKeyBoxShutsTheWayUpAndTakingItOutReopensIt) {
   // The open chain: with lock 07 solved and the doors open, the gate
   // opens at once and the way up comes back.
   p.tap("PushButton_Map1_1_Box01", {"map1_1[2]"});
-  EXPECT_TRUE(p.shown("CI_Use05[24]"));
+  EXPECT_TRUE(p.shown("CI_Use05[26]"));
   p.tap("PushButton_CI_Use05_2", {"CI_Use05[0]", "CI_Use05[20]", "CI_Use05[22]"});
   p.wait(6.5);
-  EXPECT_TRUE(gm.flag_Item05A);
+  EXPECT_TRUE(gm.flag_Item05B);
   EXPECT_FALSE(gm.Map1_1WallL_Open);
   EXPECT_TRUE(gm.Map1_1WallR_Open);
   EXPECT_TRUE(gm.Map1_1C_GateOpen);
   EXPECT_TRUE(p.shown("MoveButton[0]"));
   EXPECT_TRUE(p.shown("MoveButton[3]"));
   EXPECT_TRUE(p.shown("MoveButton[11]"));
-  EXPECT_EQ(p.saved()["flag_Use05_2A"], false);
+  EXPECT_EQ(p.saved()["flag_Use05_2B"], false);
   p.move("Up");
   EXPECT_EQ(gm.MapNo, 9);
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
