@@ -46,6 +46,7 @@ MEANINGS = {
     ("screenFade", 10): "restart cover",
     ("Button_BGM", 0): "music muted", ("Button_BGM", 1): "music on", ("Button_SE", 0): "sounds muted",
     ("Button_SE", 1): "sounds on",
+    ("map8_1", 10): "leave", ("UpperUI", 0): "upper bar", ("UpperUI", 1): "upper bar",
     ("UpperUI", 2): "badge: no treasure", ("UpperUI", 3): "badge: good", ("UpperUI", 4): "badge: perfect",
 }
 MUSIC_GROUP = re.compile(r"BGM_obj|SoundObj|BGM\d*obj", re.I)
@@ -95,8 +96,9 @@ HOMES = [
      r"Banner[12](ON|OFF)|CI_Debug|Gallery01Menu)$", "CI_Setting[0]"),
     (r"^PushButton_RestartCheck_(Yes|No)$", "CI_Setting[1]"),
     (r"^PushButton_Close_LanguageCI$", "CI_Setting[2]"),
-    (r"^PushButton_(Gallery0[23]Menu|Gallery00_NoMedal|Gallery0_MoveButton_[LR]|Close_CI_Gallery)$",
-     "CI_Gallery01[0]"),
+    (r"^PushButton_(Gallery0[23]Menu|Close_CI_Gallery)$", "CI_Gallery01[0]"),
+    (r"^PushButton_(Close_GalleryImages|Gallery0_MoveButton_[LR])$", "CI_Gallery01[10]"),
+    (r"^PushButton_Gallery00_NoMedal$", "CI_Gallery01[21]"),
     (r"^PushButton_Result01_End01$", "map8_1[10]"),
     (r"^PushButton_(UI_Setting|UI_CollectON|ADCheck_Hints)$", "HUD"),
 ]
@@ -110,7 +112,9 @@ LABELS = {"PushButton_UI_Setting": "Settings", "PushButton_UI_CollectON": "Medal
           "PushButton_Banner1ON": "Top banner: off", "PushButton_Banner1OFF": "Top banner: on",
           "PushButton_Banner2ON": "Bottom banner: off", "PushButton_Banner2OFF": "Bottom banner: on",
           "PushButton_ExitCheck_Yes": "Leave the castle", "PushButton_ExitCheck_No": "Stay",
-          "PushButton_ADCheck_Watch": "Watch an advert", "PushButton_ADCheck_Bake": "Back"}
+          "PushButton_ADCheck_Watch": "Watch an advert", "PushButton_ADCheck_Bake": "Back",
+          "PushButton_Gallery02Menu": "Page 2", "PushButton_Gallery03Menu": "Page 3",
+          "PushButton_Result01_End01": "To the ending", "PushButton_CI_Ans07Input_Open": "Open the code panel"}
 
 # Views whose opener discovery cannot see from a new game (the switch
 # room's open boxes show only once their locks are solved): slot -> view.
@@ -120,9 +124,11 @@ VIEW_OF = {("CI_map4", 10): 6, ("CI_map4", 13): 6, ("CI_map4", 14): 6,
 # Controls a second panel needs too: the gallery's later pages are drawn
 # over the first and cover its controls, so each carries its own way out.
 ALSO_IN = {
-    "PushButton_Close_CI_Gallery": ["CI_Gallery02[0]", "CI_Gallery03[0]"],
-    "PushButton_Gallery0_MoveButton_L": ["CI_Gallery02[0]", "CI_Gallery03[0]"],
-    "PushButton_Gallery0_MoveButton_R": ["CI_Gallery02[0]", "CI_Gallery03[0]"],
+    "PushButton_Close_GalleryImages": ["CI_Gallery02[10]", "CI_Gallery03[10]"],
+    "PushButton_Gallery0_MoveButton_L": ["CI_Gallery02[10]", "CI_Gallery03[10]"],
+    "PushButton_Gallery0_MoveButton_R": ["CI_Gallery02[10]", "CI_Gallery03[10]"],
+    # Every locked entry of page 1 refuses with the same handler.
+    "PushButton_Gallery00_NoMedal": ["CI_Gallery01[%d]" % (20 + n) for n in range(2, 10)],
     "PushButton_Gallery03Menu": ["CI_Gallery02[0]"],
 }
 
@@ -139,6 +145,9 @@ def fixed_slot(h):
     m = re.match(r"PushButton_Ans(\d\d)_DebugCorrect$", h)
     if m:  # the developer panel's correct-answer buttons 161 ... 175
         return "CI_Debug[%d]" % (160 + int(m.group(1)))
+    m = re.match(r"PushButton_Gallery0([123])_0(\d)$", h)
+    if m:  # a picture entry: page 1's medal look [30 + n], pages 2 and 3's entry [10 + n]
+        return "CI_Gallery0%s[%d]" % (m.group(1), (30 if m.group(1) == "1" else 10) + int(m.group(2)))
     m = re.match(r"PushButton_(BGM|SE)_(ON|OFF)$", h)
     if m:  # a sound switch is its two looks: [0] while muted, [1] while playing
         return "Button_%s[%d]" % (m.group(1), 1 if m.group(2) == "ON" else 0)
@@ -397,6 +406,9 @@ def build(scene_name, facts, old):
         if g == "CI_Setting":
             build_settings_panel(sc, slots[g], slot_obj, frame_of)
             continue
+        if re.match(r"CI_Gallery0[123]$", g):
+            build_gallery_page(sc, g, slots[g], slot_obj, frame_of)
+            continue
         ss = sorted(set(slots[g]) | {0})
         frame = frame_of(g, g)
         vs = sorted(views.get(g, set()) - {0})
@@ -477,6 +489,13 @@ def build(scene_name, facts, old):
             label = "Close"
         if closer:
             pos = (420, 730)  # top right of the frame, beside its title
+        elif re.match(r"CI_Gallery0\d\[10\]$", parent):
+            pos = [(400, 580), (-300, -560), (300, -560)][min(k, 2)]
+            label = label or {"PushButton_Gallery0_MoveButton_L": "< previous",
+                              "PushButton_Gallery0_MoveButton_R": "next >"}.get(h)
+        elif re.match(r"CI_Gallery01\[2\d\]$", parent):
+            pos = (0, 0)  # the locked entry itself, filled by its control
+            label = "locked"
         elif parent == "CI_Setting[2]":
             pos = (300, 480)
         elif re.match(r"CI_Ans\d\d\[[13]\]$", parent):
@@ -490,7 +509,7 @@ def build(scene_name, facts, old):
         elif parent == "map8_1[10]":
             pos = (-p["pos"][0], -300 - p["pos"][1])  # below the result room's looks
         elif parent.endswith("[0]") and OVERLAY_GROUP.match(parent):
-            pos = (400, 720 - 70 * k)   # close controls: top right of the frame
+            pos = (-400 + 190 * (k % 5), 650 - 74 * (k // 5))  # a row under the frame's title
         elif not game and parent.endswith("[0]"):
             pos = (0, -60 * k)
         elif parent in [ROOM_NAMES[r] for r, _ in ROOMS.values()]:
@@ -503,8 +522,10 @@ def build(scene_name, facts, old):
              "visual": shape(label or LABELS.get(h, pretty_handler(h)), "#6a4a1a", 20, "#f0d080"),
              "on_tap": [h] + [x for x in EXTRA_BINDINGS.get(h, []) if x in methods]}
         sc.add(o, parent)
+        placed.setdefault(h, set()).add(parent)
         return o
 
+    placed = {}  # handler -> the objects its controls were put in
     for h in handlers:
         if h in extra_bound:
             continue
@@ -547,6 +568,17 @@ def build(scene_name, facts, old):
             new_control(h, ROOM_NAMES[ROOMS["map%s_%s" % rm.groups()][0]])
             continue
         hud_controls.append(h)
+    # A close control that closes several panels (the sockets' close-ups,
+    # the hint board's pages, the gallery's pages) sits in every one of them.
+    for h in handlers:
+        if not h.startswith("PushButton_Close_"):
+            continue
+        for op in facts["tap_ops"].get(h, []):
+            verb, _, arg = op.partition(" ")
+            if verb == "hide" and arg.endswith("[0]") and OVERLAY_GROUP.match(arg):
+                frame = sc.groups.get(arg[:-3], {}).get(0)
+                if frame and frame not in placed.get(h, set()) and sc.objects[frame].get("blocks_taps"):
+                    new_control(h, frame, suffix=" (%s)" % frame)
     for h in handlers:
         for parent in ALSO_IN.get(h, []) if game and h in methods else []:
             if parent in sc.objects:
@@ -554,11 +586,21 @@ def build(scene_name, facts, old):
     if hud_controls:
         # Above the item bar in the game; at the foot of the other scenes,
         # clear of their heading and layers.
-        ctl = sc.add({"name": "Controls", "pos": [0, -740 if game else -760], "size": [0, 0]})
-        # Below the panels and close-ups: an open panel covers the HUD.
-        sc.roots.pop()
-        first_overlay = next((i for i, o in enumerate(sc.roots) if OVERLAY_GROUP.match(o["name"])), len(sc.roots))
-        sc.roots.insert(first_overlay, ctl)
+        upper = "UpperUI[0]" if game and "UpperUI[0]" in sc.objects else None
+        if upper:
+            # Part of the upper interface, which the escape hides: no panel
+            # opens while the escape and the result play.
+            strip = sc.objects[parent_of(sc, upper)]
+            ux = strip["pos"][0] + sc.objects[upper]["pos"][0]
+            uy = strip["pos"][1] + sc.objects[upper]["pos"][1]
+            ctl = sc.add({"name": "Controls", "pos": [-ux, -740 - uy], "size": [0, 0]}, upper)
+        else:
+            ctl = sc.add({"name": "Controls", "pos": [0, -740 if game else -760], "size": [0, 0]})
+            # Below the panels and close-ups: an open panel covers the HUD.
+            sc.roots.pop()
+            first_overlay = next((i for i, o in enumerate(sc.roots) if OVERLAY_GROUP.match(o["name"])),
+                                 len(sc.roots))
+            sc.roots.insert(first_overlay, ctl)
         for i, h in enumerate(hud_controls):
             x, y = grid_positions(len(hud_controls), 6, 176, 50, 0)[i]
             if game:
@@ -767,6 +809,43 @@ def build_debug_panel(sc, ss, facts, slot_obj, frame_of):
         else:
             o = slot_obj("CI_Debug", s, (-450 + (s % 10) * 100, -300 - (s // 100) * 50), (96, 46), frame["name"])
             o["visual"]["font_size"] = 13
+
+
+def build_gallery_page(sc, g, ss, slot_obj, frame_of):
+    """A gallery page: its entries in a three-by-three grid in the page view
+    [20] (page 1: the locked look [20 + n] and the medal look [30 + n] of
+    medal n in one place; pages 2 and 3: entry [10 + n]), and over it the
+    picture view [10] holding the nine pictures [1] ... [9] in one place."""
+    page = int(g[-1])
+    frame = frame_of(g, "Gallery page %d" % page)
+    view = slot_obj(g, 20, (0, -40), (980, 1200), frame["name"], fill="#2a3448")
+    view["active"] = False
+    view["visual"]["label"] = ""
+    cells = {n: (-300 + 300 * ((n - 1) % 3), 380 - 260 * ((n - 1) // 3)) for n in range(1, 10)}
+    for s in sorted(set(ss)):
+        n = s % 10
+        if page == 1 and 21 <= s <= 39 and s != 30:
+            o = slot_obj(g, s, cells[n], (260, 220), view["name"], fill="#6f5f2f" if s > 30 else "#3a3a44")
+            o["visual"]["label"] = ("Medal %d" % n) if s > 30 else "?"
+            o["active"] = s < 30  # no medal is found at the start
+        elif page > 1 and 11 <= s <= 19:
+            o = slot_obj(g, s, cells[n], (260, 220), view["name"], fill="#2f5f6f")
+            o["visual"]["label"] = "Picture %d" % n
+    shown = slot_obj(g, 10, (0, -40), (980, 1300), frame["name"], fill="#1c2230", blocks=True)
+    shown["active"] = False
+    shown["visual"]["label"] = ""
+    for s in sorted(set(ss)):
+        if 1 <= s <= 9:
+            o = slot_obj(g, s, (0, 60), (800, 800), shown["name"], fill=PALETTE[s % len(PALETTE)])
+            o["visual"]["label"] = "Page %d, picture %d" % (page, s)
+            o["visual"]["font_size"] = 36
+            o["active"] = False
+        elif page == 1 and s in (11, 12):
+            o = slot_obj(g, s, (-200 + 400 * (s - 11), -420), (300, 80), shown["name"], fill="#6f5f2f")
+            o["visual"]["label"] = "all medals: extra %d" % (s - 10)
+    rest = [s for s in sorted(set(ss)) if s not in sc.groups.get(g, {})]
+    for s, pos in zip(rest, grid_positions(len(rest), 6, 168, 60, 660)):
+        slot_obj(g, s, pos, (160, 54), frame["name"])
 
 
 def build_settings_panel(sc, ss, slot_obj, frame_of):

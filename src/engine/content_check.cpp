@@ -86,7 +86,7 @@ struct Recorder {
     if (!inScene) return;
     if (recordTap && !currentTap.empty() && verb != "schedule" && verb != "save" && verb != "log") {
       auto& ops = facts.tapOps[currentTap];
-      if (ops.size() < 24) ops.push_back(verb + " " + args);
+      if (ops.size() < 400) ops.push_back(verb + " " + args);
     }
     if ((verb == "show" || verb == "hide") && splitSlot(args, name, index)) {
       facts.slots[name].insert(index);
@@ -185,6 +185,27 @@ void discoverScene(const SceneCatalog& catalog, const fs::path& assetsDir, const
     host.advance(3000);
   }
   rec.recordTap = false;
+  // The escape played out from the great hall, once per grade (every item
+  // in variant A, every item in B, a mix): what the escape rooms and the
+  // result screen show first comes later than any tap's first seconds, and
+  // is authored hidden too.
+  if (scene == "GameScene") {
+    for (int grade = 0; grade < 3; ++grade) {
+      fresh();
+      host.advance(9000);
+      if (auto* gm = host.find<GameManager>()) {
+        gm->MapNo = 15;
+        for (int item = 1; item <= 10; ++item) {
+          const std::string nn = (item < 10 ? "0" : "") + std::to_string(item);
+          const bool a = grade == 0 || (grade == 2 && item % 2 == 0);
+          if (bool* f = gm->flag("flag_Item" + nn + "A")) *f = a;
+          if (bool* f = gm->flag("flag_Item" + nn + "B")) *f = !a;
+        }
+      }
+      host.tap("PushButton_ExitCheck_Yes");
+      host.advance(40000);
+    }
+  }
   rec.firstRun = false;
 
   // Every method in several states, with the chains they start run out.

@@ -225,5 +225,41 @@ TEST(RealScenes, EveryShownControlTakesAClickOnItsCentre) {
   }
 }
 
+// A close control that closes several panels at once (the socket
+// close-ups, the hint pages, the gallery pages) must be in every panel it
+// closes, or the player is shut in the others.
+TEST(RealScenes, EveryPanelThatACloseControlClosesHoldsThatControl) {
+  Game run("GameScene", 1);
+  run.script("wait 3\n");
+  auto* gm = run.host->find<GameManager>();
+  ASSERT_NE(gm, nullptr);
+  const SceneData& s = run.engine->scene();
+  auto inside = [&](int o, int ancestor) {
+    for (; o >= 0; o = s.objects[o].parent)
+      if (o == ancestor) return true;
+    return false;
+  };
+  int frames = 0;
+  for (auto& [name, fn] : gm->methods()) {
+    if (!name.starts_with("PushButton_Close_")) continue;
+    const size_t before = run.trace.str().size();
+    run.script("call " + name + "\n");
+    std::istringstream lines(run.trace.str().substr(before));
+    for (std::string l; std::getline(lines, l);) {
+      const auto at = l.find(" hide ");
+      if (at == std::string::npos || !l.ends_with("[0]")) continue;
+      const std::string group = l.substr(at + 6, l.size() - at - 6 - 3);
+      if (!group.starts_with("CI_") && !group.starts_with("HintCI_") && group != "ADCheck") continue;
+      const int frame = s.groups.at(group).at(0);
+      ++frames;
+      bool held = false;
+      for (int i = frame; i < s.objects[frame].subtreeEnd && !held; ++i)
+        for (const std::string& m : s.objects[i].onTap) held = held || (m == name && inside(i, frame));
+      EXPECT_TRUE(held) << group << "[0] is closed by " << name << " but holds no control of it";
+    }
+  }
+  EXPECT_GT(frames, 20);
+}
+
 }  // namespace
 }  // namespace kk::engine
