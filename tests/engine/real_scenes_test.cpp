@@ -105,11 +105,11 @@ TEST(RealScenes, ScreenshotsOfTheTitleTheRoomsAndTheResult) {
   };
   const Shot shots[] = {
       {"title", "TitleScene", 0, "wait 10\n", "scene TitleScene"},
-      {"room1", "GameScene", 1, "wait 1\n", "panel 0 0 0"},
+      {"room1", "GameScene", 1, "wait 3\n", "panel 0 0 0"},
       {"room5", "GameScene", 1, "wait 1\ntap PushButton_MapMove_Down\nwait 2\n", "panel 0 2000 0"},
-      {"room9", "GameScene", 9, "wait 1\n", "panel 0 -2000 0"},
-      {"room14", "GameScene", 14, "wait 1\n", "panel 0 4000 0"},
-      {"room15", "GameScene", 15, "wait 1\n", "panel 0 -4000 0"},
+      {"room9", "GameScene", 9, "wait 3\n", "panel 0 -2000 0"},
+      {"room14", "GameScene", 14, "wait 3\n", "panel 0 4000 0"},
+      {"room15", "GameScene", 15, "wait 3\n", "panel 0 -4000 0"},
       {"result", "GameScene", 15, "wait 1\ncall Move_toMap8_01\nwait 3\n", "panel 3000 -4000 0"},
   };
   test::TempDir out;
@@ -259,6 +259,18 @@ TEST(RealScenes, EveryPanelThatACloseControlClosesHoldsThatControl) {
     }
   }
   EXPECT_GT(frames, 20);
+}
+
+// The music group starts silent: before the first close-up of a new game
+// is closed only the track that plays throughout is heard, never every
+// room's music, the escape's and the result's at once.
+TEST(RealScenes, ANewGameIsSilentUntilTheMusicStarts) {
+  Game run("GameScene");
+  run.script("wait 1\n");
+  EXPECT_EQ(run.engine->playingMusic(), std::vector<std::string>{"BGM_obj[14]"});
+  run.script("wait 12\ntap PushButton_Close_ItemsCI\nwait 2\n");
+  EXPECT_EQ(run.engine->playingMusic(), (std::vector<std::string>{"BGM_obj[0]", "BGM_obj[1]", "BGM_obj[14]"}));
+  EXPECT_EQ(faults(run.trace.str()), "");
 }
 
 }  // namespace

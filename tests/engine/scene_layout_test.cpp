@@ -201,12 +201,29 @@ TEST_F(GameSceneLayout, ControlsSitWhereTheirSlotsSay) {
   const char* languages[] = {"JPN", "ENG", "KOR", "TWA", "CHN", "RUS", "SPA"};
   for (int k = 0; k < 7; ++k)
     is.push_back({"CI_Setting", 10 + 2 * k, std::string("PushButton_Languag_") + languages[k] + "ON"});
+  // Socket buttons (the slot each socket's re-enabler shows) and medals.
+  for (int n = 1; n <= 4; ++n) {
+    is.push_back({"CI_Use" + two(n), 2, "PushButton_CI_Use" + two(n) + "_1"});
+    is.push_back({"CI_Use" + two(n + 5), 4, "PushButton_CI_Use" + two(n + 5) + "_1"});
+    is.push_back({"CI_map1", 8 + 5 * n, "PushButton_CI_Item" + two(n) + "BGet"});
+    is.push_back({"CI_map3", 10 * n - 6, "PushButton_CI_Map3_" + std::to_string(n) + "WallC"});
+  }
+  const int keyButtons[11] = {0, 12, 22, 32, 42, 52, 61, 71, 81, 91, 101};
+  for (int m = 1; m <= 10; ++m) is.push_back({"CI_Use05", keyButtons[m], "PushButton_CI_Use05_" + std::to_string(m)});
+  const std::pair<const char*, int> medals[9] = {{"CI_map1", 9},  {"CI_map1", 14}, {"CI_map1", 19},
+                                                 {"CI_map1", 24}, {"CI_map1", 29}, {"CI_map1", 30},
+                                                 {"CI_map1", 31}, {"CI_map4", 4},  {"CI_map4", 8}};
+  for (int n = 1; n <= 9; ++n)
+    is.push_back({medals[n - 1].first, medals[n - 1].second, "PushButton_Collect" + two(n) + "_Get01"});
   for (const Is& row : is) {
     const int o = slot(row.group, row.slot);
     EXPECT_TRUE(carries(o, row.handler)) << row.group << "[" << row.slot << "] (" << name(o) << ") does not carry "
                                          << row.handler;
     EXPECT_EQ(controlsOf(row.handler).size(), 1u) << row.handler;
   }
+  // Each key socket's button sits in its own panel, slot 10 times its number.
+  for (int m = 1; m <= 10; ++m)
+    EXPECT_EQ(name(s().objects[slot("CI_Use05", keyButtons[m])].parent), name(slot("CI_Use05", 10 * m))) << m;
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(inside(slot("MoveButton", k), slot("MoveButton", 0))) << k;
   for (int k = 1; k <= 30; ++k) EXPECT_TRUE(inside(slot("CI_Items", k), slot("CI_Items", 0))) << k;
   for (int k = 10; k <= 23; ++k) EXPECT_TRUE(inside(slot("CI_Setting", k), slot("CI_Setting", 2))) << k;
