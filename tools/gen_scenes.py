@@ -49,6 +49,10 @@ MEANINGS = {
     ("map8_1", 10): "leave", ("UpperUI", 0): "upper bar", ("UpperUI", 1): "upper bar",
     ("UpperUI", 2): "badge: no treasure", ("UpperUI", 3): "badge: good", ("UpperUI", 4): "badge: perfect",
 }
+for _n in range(1, 11):
+    MEANINGS[("CI_Items", _n)] = "item %02d, not held" % _n
+    MEANINGS[("CI_Items", 10 + _n)] = "item %02d, variant A" % _n
+    MEANINGS[("CI_Items", 20 + _n)] = "item %02d, variant B" % _n
 MUSIC_GROUP = re.compile(r"BGM_obj|SoundObj|BGM\d*obj", re.I)
 OVERLAY_GROUP = re.compile(r"^(CI_|HintCI_|ADCheck)")
 COVER_GROUP = re.compile(r"Fade", re.I)
@@ -119,6 +123,13 @@ LABELS = {"PushButton_UI_Setting": "Settings", "PushButton_UI_CollectON": "Medal
           "PushButton_ADCheck_Watch": "Watch an advert", "PushButton_ADCheck_Bake": "Back",
           "PushButton_Gallery02Menu": "Page 2", "PushButton_Gallery03Menu": "Page 3",
           "PushButton_Result01_End01": "To the ending", "PushButton_CI_Ans07Input_Open": "Open the code panel"}
+
+# Headings of the panels and close-ups.
+TITLES = [(r"CI_Items$", "Item"), (r"CI_map1$", "First floor"), (r"CI_map3$", "Gate room wall"),
+          (r"CI_map4$", "Switch room"), (r"CI_map5$", "Great hall"), (r"CI_Use0[1-4]$", "Eye socket"),
+          (r"CI_Use05$", "Key socket"), (r"CI_Use(0[6-9]|10)$", "Item stand"),
+          (r"CI_exitCheck$", "Leave the castle?"), (r"ADCheck$", "Watch an advert for the hints?"),
+          (r"HintCI_", "Hints"), (r"CI_OpeningDemo$", "Opening"), (r"CI_result$", "Result")]
 
 # Views whose opener discovery cannot see from a new game (the switch
 # room's open boxes show only once their locks are solved): slot -> view.
@@ -390,7 +401,7 @@ def build(scene_name, facts, old):
             o["visual"]["label"] = "Item %02d %s" % (item, kind)
     # Overlays (close-ups, panels): slot 0 is the frame, views hold what follows them.
     def frame_of(g, title):
-        frame = slot_obj(g, 0, (0, 60), (1040, 1560), None, fill="#202838e8", blocks=True)
+        frame = slot_obj(g, 0, (0, 60), (1040, 1560), None, fill="#202838", blocks=True)
         frame["visual"]["label"] = ""
         frame["active"] = False  # every panel and close-up starts closed
         sc.add({"name": g + " title", "pos": [0, 730], "size": [900, 60],
@@ -414,7 +425,7 @@ def build(scene_name, facts, old):
             build_gallery_page(sc, g, slots[g], slot_obj, frame_of)
             continue
         ss = sorted(set(slots[g]) | {0})
-        frame = frame_of(g, g)
+        frame = frame_of(g, next((t for pat, t in TITLES if re.match(pat, g)), g))
         vs = sorted(views.get(g, set()) - {0})
         owner = {}
         current = None
