@@ -421,6 +421,10 @@ def build(scene_name, facts, old):
         if g == "CI_Setting":
             build_settings_panel(sc, slots[g], slot_obj, frame_of)
             continue
+        if g.startswith("HintCI_"):
+            if "HintCI_Items[0]" not in sc.objects:
+                build_hint_board(sc, slots, slot_obj, frame_of)
+            continue
         if re.match(r"CI_Gallery0[123]$", g):
             build_gallery_page(sc, g, slots[g], slot_obj, frame_of)
             continue
@@ -861,6 +865,27 @@ def build_gallery_page(sc, g, ss, slot_obj, frame_of):
     rest = [s for s in sorted(set(ss)) if s not in sc.groups.get(g, {})]
     for s, pos in zip(rest, grid_positions(len(rest), 6, 168, 60, 660)):
         slot_obj(g, s, pos, (160, 54), frame["name"])
+
+
+def build_hint_board(sc, slots, slot_obj, frame_of):
+    """One hint board for the three families: HintCI_Items[0], HintCI_Use[0]
+    and HintCI_Ans[0] are the same frame, so the pages of every hint flag set
+    show side by side in their own column (item n, using item n, lock n), and
+    the board's close control hides it whichever family opened it."""
+    frame = frame_of("HintCI_Items", "Hints")
+    families = [("HintCI_Items", "Find item %02d"), ("HintCI_Use", "Use item %02d"), ("HintCI_Ans", "Lock %02d")]
+    for col, (g, text) in enumerate(families):
+        if g not in slots:
+            continue
+        sc.groups.setdefault(g, {})[0] = frame["name"]
+        for s in sorted(set(slots[g]) - {0}):
+            o = slot_obj(g, s, (-340 + 340 * col, 640 - 88 * s), (320, 80), frame["name"], fill="#2f4f3f")
+            o["visual"]["label"] = text % s
+            o["active"] = False  # a page shows only while its hint flag is set
+    for g in sorted(x for x in slots if x.startswith("HintCI_") and x not in dict(families)):
+        sc.groups.setdefault(g, {})[0] = frame["name"]
+        for s, pos in zip(sorted(set(slots[g]) - {0}), grid_positions(len(slots[g]), 6, 168, 60, -700)):
+            slot_obj(g, s, pos, (160, 54), frame["name"])["active"] = False
 
 
 def build_settings_panel(sc, ss, slot_obj, frame_of):

@@ -5,6 +5,7 @@
 // reach runs a developer handler.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -175,6 +176,33 @@ TEST_F(GameSceneLayout, EveryPanelStartsClosedAndHoldsItsSlots) {
       }
   }
   EXPECT_GT(panels, 40);
+}
+
+// The hint board shows the page of every hint flag set at once: the three
+// families share one board, each page starts hidden, and no two pages lie
+// on one another.
+TEST_F(GameSceneLayout, HintPagesStartHiddenAndNeverOverlap) {
+  const int board = slot("HintCI_Items", 0);
+  ASSERT_GE(board, 0);
+  std::vector<int> pages;
+  for (const char* g : {"HintCI_Items", "HintCI_Use", "HintCI_Ans"}) {
+    EXPECT_EQ(slot(g, 0), board) << g;
+    for (size_t k = 1; k < s().groups.at(g).size(); ++k) {
+      const int page = s().groups.at(g)[k];
+      ASSERT_GE(page, 0) << g << "[" << k << "]";
+      EXPECT_FALSE(startsShown(page)) << name(page);
+      EXPECT_EQ(s().objects[page].parent, board) << name(page);
+      pages.push_back(page);
+    }
+  }
+  EXPECT_EQ(pages.size(), 35u);
+  for (size_t a = 0; a < pages.size(); ++a)
+    for (size_t b = a + 1; b < pages.size(); ++b) {
+      const Object& p = s().objects[pages[a]];
+      const Object& q = s().objects[pages[b]];
+      const bool apart = std::abs(p.x - q.x) * 2 >= p.w + q.w || std::abs(p.y - q.y) * 2 >= p.h + q.h;
+      EXPECT_TRUE(apart) << p.name << " lies on " << q.name;
+    }
 }
 
 // The slot meanings of the item bar, the item close-up, the movement
