@@ -465,7 +465,9 @@ def build(scene_name, facts, old):
             # look 0 at the start.
             for s in sorted(set(slots[g])):
                 look, switch = divmod(s, 10)
-                o = slot_obj(g, s, (-480 + switch * 120, 0), (110, 110), host, fill="#405060")
+                o = slot_obj(g, s, (-400 + switch * 100, 20), (92, 110), host,
+                             fill=["#405060", "#3f6f3f", "#5a3a3a"][look])
+                o["visual"]["label"] = "%d%s" % (switch + 1, ["", " on", " off"][look])
                 o["active"] = look == 0
             continue
         ss = sorted(set(slots[g]) | set(range(0, 7 if m.group(1) == "15" else 5)))

@@ -78,7 +78,17 @@ std::string unreachable(Game& run, const std::string& group = "", int front = 0)
     if (s.objects[i].onTap.empty() || !e.visible(i)) continue;
     if (frontObject >= 0 && (i < frontObject || i >= s.objects[frontObject].subtreeEnd)) continue;
     const Placement& p = e.placements()[static_cast<size_t>(i)];
+    // The other rooms lie beside this one on the room panel, off the screen.
+    if (p.left >= s.width || p.top >= s.height || p.left + p.width <= 0 || p.top + p.height <= 0) continue;
     ++checked;
+    // Within the panel's box, or within the screen when no panel is open.
+    Placement box{};
+    box.width = s.width;
+    box.height = s.height;
+    if (frontObject >= 0) box = e.placements()[static_cast<size_t>(frontObject)];
+    if (p.left < box.left - 0.5 || p.top < box.top - 0.5 || p.left + p.width > box.left + box.width + 0.5 ||
+        p.top + p.height > box.top + box.height + 0.5)
+      out += s.objects[i].name + " sticks out of " + (frontObject >= 0 ? group : std::string("the screen")) + "\n";
     auto hit = e.hitTest(p.left + p.width / 2, p.top + p.height / 2);
     if (hit && *hit == s.objects[i].onTap) continue;
     out += s.objects[i].name + " gets " + (!hit ? "nothing" : hit->empty() ? "a cover" : (*hit)[0]) + "\n";
