@@ -8,6 +8,13 @@ tween, sound-bank entry and picture list the logic names, and a control for
 every tap handler. Each object carries a readable label. The "settings"
 object of an existing scene file is kept as it is: other people edit it.
 
+Controls are placed by the game's slot meanings where it gives them (the
+item bar, the move controls, the shared lock frame, the developer panel,
+the settings panel, the gallery and the hint board; docs/scene-format.md
+lists the rules), otherwise where the handler's own steps point. The
+generator refuses to write a game scene in which a player could reach a
+developer control.
+
 Re-run it whenever the logic changes:
     tools/gen_scenes.py --kingskey build/dev/kingskey
 """
