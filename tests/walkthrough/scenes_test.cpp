@@ -11,7 +11,6 @@ namespace {
 
 TEST(OnTheScenes, ThePlayThroughFindsEveryControlAndEveryPieceOfContent) {
   if (!scenesAvailable()) GTEST_SKIP() << "this build has no engine to load the scenes";
-  GTEST_SKIP() << "blocked: the scenes give Close_UseCI and Close_Map1CI only to CI_Use01 and CI_map1";
   test::TempDir dir;
   Player p(dir.path(), Content::Scenes);
   ASSERT_NO_FATAL_FAILURE(startNewGame(p));
