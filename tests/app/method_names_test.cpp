@@ -7,10 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/catalog.h"
-#include "core/game_manager.h"
-#include "harness.h"
-#include "platform/host.h"
+#include "real_game.h"
 
 namespace kk {
 namespace {
@@ -32,34 +29,22 @@ class MethodNames : public ::testing::TestWithParam<int> {};
 constexpr int kShards = 8;
 
 TEST_P(MethodNames, EveryScheduledOrInvokedNameExists) {
-  SceneCatalog catalog = makeCatalog();
   std::vector<std::string> methods;
   {
-    test::TempDir dir;
-    std::ostringstream trace;
-    HostOptions o;
-    o.saveDir = dir.path();
-    o.assetsDir = KK_ASSETS_DIR;
-    Host host(o, catalog, trace);
-    ASSERT_TRUE(host.loadScene("GameScene"));
-    for (auto& [name, fn] : host.find<GameManager>()->methods()) methods.push_back(name);
+    test::RealGame g;
+    ASSERT_TRUE(g.host.loadScene("GameScene"));
+    for (auto& [name, fn] : g.gm()->methods()) methods.push_back(name);
   }
   ASSERT_FALSE(methods.empty());
   std::map<std::string, std::set<std::string>> missingBy;  // missing name -> methods that led to it
   for (size_t i = static_cast<size_t>(GetParam()); i < methods.size(); i += kShards) {
     const std::string& m = methods[i];
-    test::TempDir dir;
-    std::ostringstream trace;
-    HostOptions o;
-    o.saveDir = dir.path();
-    o.assetsDir = KK_ASSETS_DIR;
-    o.debug = true;
-    Host host(o, catalog, trace);
-    ASSERT_TRUE(host.loadScene("GameScene"));
-    host.advance(8000);  // past the opening sequence
-    host.call(m);
-    host.advance(30000);
-    for (const std::string& name : missingMethods(trace.str())) missingBy[name].insert(m);
+    test::RealGame g([](HostOptions& o) { o.debug = true; });
+    ASSERT_TRUE(g.host.loadScene("GameScene"));
+    g.host.advance(8000);  // past the opening sequence
+    g.host.call(m);
+    g.host.advance(30000);
+    for (const std::string& name : missingMethods(g.trace.str())) missingBy[name].insert(m);
   }
   for (const auto& [name, callers] : missingBy) {
     std::string from;

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/catalog.h"
-#include "harness.h"
-#include "platform/host.h"
+#include "real_game.h"
 
 namespace kk {
 namespace {
@@ -36,24 +34,18 @@ bool has(const std::string& trace, const std::string& line) {
 }
 
 TEST(WholeGameEscape, FromTheConfirmationToTheEndingAndBackToTheTitle) {
-  SceneCatalog catalog = makeCatalog();
-  test::TempDir dir;
-  writeSave(dir.path());
-  std::ostringstream trace;
-  HostOptions o;
-  o.saveDir = dir.path();
-  o.assetsDir = KK_ASSETS_DIR;
-  Host host(o, catalog, trace);
-  ASSERT_TRUE(host.loadScene("GameScene"));
-  host.advance(1000);
-  auto* gm = host.find<GameManager>();
+  test::RealGame g;
+  writeSave(g.dir.path());
+  ASSERT_TRUE(g.host.loadScene("GameScene"));
+  g.host.advance(1000);
+  auto* gm = g.gm();
   ASSERT_NE(gm, nullptr);
-  ASSERT_TRUE(gm->inMap5_1) << trace.str();
+  ASSERT_TRUE(gm->inMap5_1) << g.trace.str();
 
-  host.tap("PushButton_ExitCheck_Yes");  // at 1.000
+  g.host.tap("PushButton_ExitCheck_Yes");  // at 1.000
   EXPECT_TRUE(gm->Exit_GoodTreasure);
-  host.advance(27300);
-  const std::string t = trace.str();
+  g.host.advance(27300);
+  const std::string t = g.trace.str();
   for (const char* line : {"1.300 run ExitDemo01_01", "1.400 save SaveFile.es3", "2.600 show screenFade[4]",
                            "2.800 run ExitDemo01_02", "7.800 run Move_toMap7_01", "19.800 run Move_toMap8_01",
                            "21.800 show map8_1[2]", "22.300 show map8_1[21]", "23.300 show map8_1[33]",
@@ -64,18 +56,18 @@ TEST(WholeGameEscape, FromTheConfirmationToTheEndingAndBackToTheTitle) {
   EXPECT_TRUE(gm->inMap8_1);
   EXPECT_EQ(t.find(" fault "), std::string::npos) << t;
 
-  host.tap("PushButton_Close_Result");
-  host.advance(2500);
-  EXPECT_TRUE(has(trace.str(), "30.800 switch End2Scene"));
-  ASSERT_EQ(host.sceneName(), "End2Scene");
-  EXPECT_EQ(host.find<GameManager>(), nullptr);
+  g.host.tap("PushButton_Close_Result");
+  g.host.advance(2500);
+  EXPECT_TRUE(has(g.trace.str(), "30.800 switch End2Scene"));
+  ASSERT_EQ(g.host.sceneName(), "End2Scene");
+  EXPECT_EQ(g.gm(), nullptr);
 
-  host.advance(2000);
-  host.tap("PushButton_Continue");
-  host.advance(3500);
-  EXPECT_TRUE(has(trace.str(), "36.300 switch TitleScene"));
-  EXPECT_EQ(host.sceneName(), "TitleScene");
-  EXPECT_EQ(trace.str().find(" fault "), std::string::npos) << trace.str();
+  g.host.advance(2000);
+  g.host.tap("PushButton_Continue");
+  g.host.advance(3500);
+  EXPECT_TRUE(has(g.trace.str(), "36.300 switch TitleScene"));
+  EXPECT_EQ(g.host.sceneName(), "TitleScene");
+  EXPECT_EQ(g.trace.str().find(" fault "), std::string::npos) << g.trace.str();
 }
 
 

@@ -5,9 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/catalog.h"
-#include "harness.h"
-#include "platform/host.h"
+#include "real_game.h"
 
 namespace kk {
 namespace {
@@ -27,29 +25,23 @@ TEST(WholeGameHintGate, CloseControlsClearTheirFamilies) {
       {"PushButton_Close_CI_Hint", false, false, false},
   };
   const std::pair<const char*, int> families[] = {{"Hint_Item", 10}, {"Hint_Use", 10}, {"Hint_Ans", 15}};
-  SceneCatalog catalog = makeCatalog();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.control);
-    test::TempDir dir;
-    std::ostringstream trace;
-    HostOptions o;
-    o.saveDir = dir.path();
-    o.assetsDir = KK_ASSETS_DIR;
-    Host host(o, catalog, trace);
-    ASSERT_TRUE(host.loadScene("GameScene"));
-    host.advance(8000);  // past the opening
-    auto* gm = host.find<GameManager>();
+    test::RealGame g;
+    ASSERT_TRUE(g.host.loadScene("GameScene"));
+    g.host.advance(8000);  // past the opening
+    auto* gm = g.gm();
     ASSERT_NE(gm, nullptr);
     gm->BGMStart = true;
     auto name = [](const char* stem, int n) { return stem + std::string(n < 10 ? "0" : "") + std::to_string(n); };
     for (auto [stem, count] : families)
       for (int n = 1; n <= count; ++n) *gm->flag(name(stem, n)) = true;
-    host.tap(r.control);
+    g.host.tap(r.control);
     const bool cleared[] = {r.items, r.uses, r.locks};
     for (int f = 0; f < 3; ++f)
       for (int n = 1; n <= families[f].second; ++n)
         EXPECT_EQ(*gm->flag(name(families[f].first, n)), !cleared[f]) << name(families[f].first, n);
-    EXPECT_EQ(trace.str().find(" fault "), std::string::npos) << trace.str();
+    EXPECT_EQ(g.trace.str().find(" fault "), std::string::npos) << g.trace.str();
   }
 }
 
@@ -57,23 +49,16 @@ TEST(WholeGameHintGate, CloseControlsClearTheirFamilies) {
 // reward earned between two frames becomes `reward` on the next frame and
 // starts the board on the frame after that, never inside the callback.
 TEST(WholeGameHintGate, EarnedRewardStartsTheBoardOnTheSecondFrame) {
-  SceneCatalog catalog = makeCatalog();
-  test::TempDir dir;
-  std::ostringstream trace;
-  HostOptions o;
-  o.saveDir = dir.path();
-  o.assetsDir = KK_ASSETS_DIR;
-  o.framesPerSecond = 60;
-  Host host(o, catalog, trace);
-  ASSERT_TRUE(host.loadScene("GameScene"));
-  host.advance(8000);  // past the opening; a frame ran at 8.000
-  auto* gm = host.find<GameManager>();
+  test::RealGame g([](HostOptions& o) { o.framesPerSecond = 60; });
+  ASSERT_TRUE(g.host.loadScene("GameScene"));
+  g.host.advance(8000);  // past the opening; a frame ran at 8.000
+  auto* gm = g.gm();
   ASSERT_NE(gm, nullptr);
   gm->Hint_Ans04 = true;
-  const size_t before = trace.str().size();
-  host.deliverAdEvent(AdKind::Rewarded, AdEvent::Reward);
-  host.advance(100);
-  const std::string after = trace.str().substr(before);
+  const size_t before = g.trace.str().size();
+  g.host.deliverAdEvent(AdKind::Rewarded, AdEvent::Reward);
+  g.host.advance(100);
+  const std::string after = g.trace.str().substr(before);
   // Frames at 8.016 and 8.033: the second one schedules the board.
   EXPECT_EQ(after.find("8.016 schedule CI_HintOpen01"), std::string::npos) << after;
   EXPECT_NE(after.find("8.033 schedule CI_HintOpen01 0.01\n"), std::string::npos) << after;

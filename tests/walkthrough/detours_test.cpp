@@ -11,15 +11,45 @@
 namespace kk::walk {
 namespace {
 
+// From the great hall down to gate room 9, where the king's key in hand goes
+// into the top wall's socket.
+void layTheKeyInGateRoom9(Player& p) {
+  p.move("Down");
+  p.move("Down");
+  p.move("Right");
+  ASSERT_EQ(p.gm().MapNo, 1);
+  p.move("Up");
+  ASSERT_EQ(p.gm().MapNo, 9);
+  p.tap("PushButton_Map3_1_WallTop");
+  p.tap("PushButton_CI_Use05_6", {"CI_Use05[0]", "CI_Use05[60]", "CI_Use05[61]"});
+  p.wait(3.0);
+}
+
+// From gate room 9 back up to the great hall through room 12's open box.
+void backToTheHall(Player& p) {
+  p.move("Down");
+  p.move("Left");
+  p.move("Up");
+  EXPECT_TRUE(p.shown("MoveButton[3]"));
+  p.move("Up");
+  ASSERT_EQ(p.gm().MapNo, 15);
+}
+
+// Items 01 to 09 but the king's key onto their offering sockets in the
+// hall, and the wait for the big wall to finish moving.
+void makeTheOfferings(Player& p) {
+  for (int n : {1, 2, 3, 4, 6, 7, 8, 9}) {
+    p.tap("PushButton_Map5_1_Use0" + std::to_string(n) + "_2", {"map5_1[" + std::to_string(n) + "]"});
+    p.wait(0.6);
+  }
+  p.wait(4.7);
+}
+
 TEST(Detours, EmptyingAnEyeShutsTheBoxDoorsButTheRisenBoxKeepsTheWayDown) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  p.move("Up");
-  p.move("Up");
+  ASSERT_NO_FATAL_FAILURE(playThrough(p, solveTheLowerFloors));
+  ASSERT_NO_FATAL_FAILURE(upFromTheSwitchRoom(p));
   GameManager& gm = p.gm();
   ASSERT_EQ(gm.MapNo, 1);
 
@@ -78,25 +108,12 @@ TEST(Detours, EmptyingAnEyeShutsTheBoxDoorsButTheRisenBoxKeepsTheWayDown) {
 TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
-  ASSERT_NO_FATAL_FAILURE(openTheExit(p));
+  ASSERT_NO_FATAL_FAILURE(playThrough(p));
   GameManager& gm = p.gm();
 
   // The king's key goes to gate room 9's top wall: its lock chain shuts the
   // centre wall and the inner gate again.
-  p.move("Down");
-  p.move("Down");
-  p.move("Right");
-  ASSERT_EQ(gm.MapNo, 1);
-  p.move("Up");
-  ASSERT_EQ(gm.MapNo, 9);
-  p.tap("PushButton_Map3_1_WallTop");
-  p.tap("PushButton_CI_Use05_6", {"CI_Use05[0]", "CI_Use05[60]", "CI_Use05[61]"});
-  p.wait(3.0);
+  ASSERT_NO_FATAL_FAILURE(layTheKeyInGateRoom9(p));
   EXPECT_TRUE(gm.flag_Use05_6A);
   EXPECT_FALSE(gm.Map3_1_WallC_Open);
   EXPECT_FALSE(gm.Map3_1_Use06Gate_Open);
@@ -104,20 +121,11 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
   EXPECT_TRUE(p.shown("map3_1[14]"));
   EXPECT_TRUE(p.shown("map3_1[21]"));
   EXPECT_TRUE(p.shown("MoveButton[0]"));
-  p.move("Down");
-  p.move("Left");
-  p.move("Up");
-  p.move("Up");
-  ASSERT_EQ(gm.MapNo, 15);
+  ASSERT_NO_FATAL_FAILURE(backToTheHall(p));
 
   // The other variants A onto the offerings (the wall opens again) and into
   // the exit socket (the gate is open already, so nothing moves).
-  for (int n : {1, 2, 3, 4, 6, 7, 8, 9}) {
-    const std::string nn = "0" + std::to_string(n);
-    p.tap("PushButton_Map5_1_Use" + nn + "_2", {"map5_1[" + std::to_string(n) + "]"});
-    p.wait(0.6);
-  }
-  p.wait(4.7);
+  makeTheOfferings(p);
   EXPECT_TRUE(gm.Map5_1_BigWall_Open);
   EXPECT_TRUE(p.shown("map5_1[12]")) << "lock 15 is open, so the exit socket returns with the wall";
   size_t m = p.mark();
@@ -133,9 +141,8 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
   p.tap("PushButton_GotoTitle", {"CI_Setting[0]"});
   p.wait(1.0);
   ASSERT_EQ(p.scene(), "TitleScene");
-  p.wait(9.0);
-  p.tap("PushButton_StartGame", {"Title_Obj[0]"});
-  p.wait(3.6);
+  pressStart(p);
+  p.wait(0.6);
   ASSERT_EQ(p.scene(), "GameScene");
   GameManager& again = p.gm();
   ASSERT_EQ(again.MapNo, 15);
@@ -145,8 +152,7 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
   EXPECT_TRUE(p.shown("BGM_obj[3]"));
 
   // Out with nothing but the variants B left lying about: no treasure.
-  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
-  p.tap("PushButton_ExitCheck_Yes", {"CI_exitCheck[0]"});
+  leaveTheHall(p);
   EXPECT_TRUE(again.Exit_NoTreasure);
   m = p.mark();
   p.wait(27.5);
@@ -157,11 +163,9 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
     EXPECT_TRUE(p.hasSince(m, "clip Result_NoItem" + nn + " Result_ItemBase_OFF01")) << n;
   }
   EXPECT_EQ(p.since(m, "sound SE_UI[5]").size(), 10u) << "no item of either variant was carried out";
-  p.tap("PushButton_Close_Result", {"map8_1[10]"});
-  p.wait(2.6);
+  closeTheResult(p);
   ASSERT_EQ(p.scene(), "End1Scene");
-  p.tap("PushButton_Continue");
-  p.wait(3.6);
+  continueToTheTitle(p);
   EXPECT_EQ(p.scene(), "TitleScene");
   EXPECT_EQ(p.saved()["Exit_NoTreasure"], true);
   EXPECT_EQ(p.saved()["Exit_PerfectTreasure"], false);
@@ -171,40 +175,20 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
 TEST(Detours, TheKingsKeyTakenFromTheHallWithAnEmptyHandOpensTheExitGate) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
+  ASSERT_NO_FATAL_FAILURE(playThrough(p, solveTheGateRooms));
   GameManager& gm = p.gm();
   ASSERT_TRUE(gm.flag_Item05B);
   ASSERT_TRUE(gm.flag_Use05_10A);
 
   // The key B is laid on gate room 9's top wall (its chain shuts that room's
   // centre wall; room 12's box stays open).
-  p.move("Down");
-  p.move("Down");
-  p.move("Right");
-  p.move("Up");
-  ASSERT_EQ(gm.MapNo, 9);
-  p.tap("PushButton_Map3_1_WallTop");
-  p.tap("PushButton_CI_Use05_6", {"CI_Use05[0]", "CI_Use05[60]", "CI_Use05[61]"});
-  p.wait(3.0);
+  ASSERT_NO_FATAL_FAILURE(layTheKeyInGateRoom9(p));
   EXPECT_TRUE(gm.flag_Use05_6B);
   EXPECT_FALSE(gm.Map3_1_WallC_Open);
-  p.move("Down");
-  p.move("Left");
-  p.move("Up");
-  EXPECT_TRUE(p.shown("MoveButton[3]"));
-  p.move("Up");
-  ASSERT_EQ(gm.MapNo, 15);
+  ASSERT_NO_FATAL_FAILURE(backToTheHall(p));
 
   // The offerings open the big wall and lock 15 is solved; item 10 stays in hand.
-  for (int n : {1, 2, 3, 4, 6, 7, 8, 9}) {
-    p.tap("PushButton_Map5_1_Use0" + std::to_string(n) + "_2", {"map5_1[" + std::to_string(n) + "]"});
-    p.wait(0.6);
-  }
-  p.wait(4.7);
+  makeTheOfferings(p);
   ASSERT_TRUE(gm.Map5_1_BigWall_Open);
   p.tap("PushButton_Map5_1_Ans15");
   p.solveWheels(15, {4, 3, 1, 2, 5, 6, 7}, 8, 2.2);

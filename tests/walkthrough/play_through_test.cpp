@@ -11,12 +11,7 @@ namespace {
 TEST(PlayThrough, EveryVariantAInHandEscapesWithThePerfectGrade) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
-  ASSERT_NO_FATAL_FAILURE(openTheExit(p));
+  ASSERT_NO_FATAL_FAILURE(playThrough(p));
   GameManager& gm = p.gm();
 
   // The runner's dump agrees with the game and carries every controller.
@@ -65,21 +60,17 @@ TEST(PlayThrough, EveryVariantAInHandEscapesWithThePerfectGrade) {
 
   // Leave for the ending of the grade, and from there for the title.
   m = p.mark();
-  p.tap("PushButton_Close_Result", {"map8_1[10]"});
-  p.wait(2.6);
+  closeTheResult(p);
   ASSERT_EQ(p.scene(), "End3Scene");
   EXPECT_TRUE(p.dump().contains("End3Manager"));
   EXPECT_FALSE(p.dump().contains("GameManager"));
   p.wait(1.0);
-  p.tap("PushButton_Continue");
-  p.wait(3.6);
+  continueToTheTitle(p);
   ASSERT_EQ(p.scene(), "TitleScene");
 
   // Starting again resumes in the great hall with the grade and the whole
   // collection.
-  p.wait(9.0);
-  p.tap("PushButton_StartGame", {"Title_Obj[0]"});
-  p.wait(3.0);
+  pressStart(p);
   ASSERT_EQ(p.scene(), "GameScene");
   p.wait(0.6);
   GameManager& again = p.gm();

@@ -54,9 +54,7 @@ TEST(Resume, BackToTheTitleAndInAgainResumesTheSavedRoom) {
   EXPECT_TRUE(p.hasSince(m, "switch TitleScene"));
   ASSERT_EQ(p.scene(), "TitleScene");
 
-  p.wait(9.0);
-  p.tap("PushButton_StartGame", {"Title_Obj[0]"});
-  p.wait(3.0);
+  pressStart(p);
   ASSERT_EQ(p.scene(), "GameScene");
   m = p.mark();
   GameManager& gm = p.gm();
@@ -118,9 +116,7 @@ TEST(Resume, TheOpenedFirstFloorComesBackWithItsWallsAndTheWayUp) {
   test::TempDir dir;
   {
     Player p(dir.path());
-    ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-    ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-    ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
+    ASSERT_NO_FATAL_FAILURE(playThrough(p, openTheFirstFloor));
     EXPECT_EQ(p.saved()["MapNo"], 4);
     EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
   }

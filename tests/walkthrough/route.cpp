@@ -30,11 +30,15 @@ struct WheelLock {
 
 }  // namespace
 
-void startNewGame(Player& p) {
-  p.boot("TitleScene");
+void pressStart(Player& p) {
   p.wait(9.0);
   p.tap("PushButton_StartGame", {"Title_Obj[0]"});
   p.wait(3.0);
+}
+
+void startNewGame(Player& p) {
+  p.boot("TitleScene");
+  pressStart(p);
   ASSERT_EQ(p.scene(), "GameScene");
   p.wait(7.8);
   ASSERT_TRUE(p.gm().OpningDemo);
@@ -258,7 +262,7 @@ void solveTheLowerFloors(Player& p) {
   p.tap("PushButton_Close_Map1CI", {"CI_map4[0]"});
 }
 
-void solveTheGateRooms(Player& p) {
+void upFromTheSwitchRoom(Player& p) {
   GameManager& gm = p.gm();
   ASSERT_EQ(gm.MapNo, 14);
   p.move("Up");
@@ -266,6 +270,11 @@ void solveTheGateRooms(Player& p) {
   EXPECT_TRUE(p.shown("MoveButton[4]"));
   p.move("Up");
   ASSERT_EQ(gm.MapNo, 1);
+}
+
+void solveTheGateRooms(Player& p) {
+  GameManager& gm = p.gm();
+  ASSERT_NO_FATAL_FAILURE(upFromTheSwitchRoom(p));
 
   const WheelLock wheelLocks[] = {{11, {4}, 5}, {12, {5, 4, 7, 6}, 8}, {0, {}, 0}, {14, {3, 1, 9, 10}, 12}};
   for (int r = 1; r <= 4; ++r) {
@@ -487,6 +496,37 @@ void openTheExit(Player& p) {
   ASSERT_EQ(gm.MapNo, 15);
   EXPECT_TRUE(p.shown("MoveButton[3]"));
   EXPECT_TRUE(p.shown("map5_1[15]"));
+}
+
+void playThrough(Player& p, Phase last) {
+  static constexpr Phase kRoute[] = {startNewGame,        fillTheEyes,       openTheFirstFloor,
+                                     solveTheLowerFloors, solveTheGateRooms, openTheExit};
+  for (Phase phase : kRoute) {
+    ASSERT_NO_FATAL_FAILURE(phase(p));
+    if (phase == last) return;
+  }
+  FAIL() << "the phase asked for is not on the way through";
+}
+
+void leaveTheHall(Player& p) {
+  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
+  p.tap("PushButton_ExitCheck_Yes", {"CI_exitCheck[0]"});
+}
+
+void closeTheResult(Player& p) {
+  p.tap("PushButton_Close_Result", {"map8_1[10]"});
+  p.wait(2.6);
+}
+
+void continueToTheTitle(Player& p) {
+  p.tap("PushButton_Continue");
+  p.wait(3.6);
+}
+
+void escapeToTheEnding(Player& p) {
+  leaveTheHall(p);
+  p.wait(27.5);
+  closeTheResult(p);
 }
 
 }  // namespace kk::walk

@@ -32,4 +32,27 @@ void solveTheGateRooms(Player& p);
 // hand. Ends in the great hall before the exit check.
 void openTheExit(Player& p);
 
+// One phase of the way through, as above.
+using Phase = void (*)(Player&);
+// Every phase in order from the title through `last`, stopping at the first
+// fatal failure (call it inside ASSERT_NO_FATAL_FAILURE).
+void playThrough(Player& p, Phase last = openTheExit);
+
+// From the switch room up through the box room's view 5 to room 1.
+void upFromTheSwitchRoom(Player& p);
+// The title as it finishes (9 s), its start control, and the 3 s until the
+// game scene has loaded.
+void pressStart(Player& p);
+// In the great hall with the exit open: up to the exit check and yes. The
+// escape starts at once.
+void leaveTheHall(Player& p);
+// The result screen's close control, and the wait until the ending's scene
+// has loaded.
+void closeTheResult(Player& p);
+// The ending's continue control, and the wait until the title has loaded.
+void continueToTheTitle(Player& p);
+// From the great hall out through the escape and the result screen to the
+// ending of the grade the player has earned.
+void escapeToTheEnding(Player& p);
+
 }  // namespace kk::walk

@@ -47,19 +47,9 @@ std::string runHeadless(const fs::path& work, const std::string& script, int* st
 TEST(RunnerReplay, ThePerfectPlayThroughAsAScriptGivesTheSameTrace) {
   test::TempDir dir, work;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
-  ASSERT_NO_FATAL_FAILURE(openTheExit(p));
-  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
-  p.tap("PushButton_ExitCheck_Yes", {"CI_exitCheck[0]"});
-  p.wait(27.5);
-  p.tap("PushButton_Close_Result", {"map8_1[10]"});
-  p.wait(2.6);
-  p.tap("PushButton_Continue");
-  p.wait(3.6);
+  ASSERT_NO_FATAL_FAILURE(playThrough(p));
+  escapeToTheEnding(p);
+  continueToTheTitle(p);
   ASSERT_EQ(p.scene(), "TitleScene");
 
   int status = -1;

@@ -13,17 +13,8 @@ TEST(OnTheScenes, ThePlayThroughFindsEveryControlAndEveryPieceOfContent) {
   if (!scenesAvailable()) GTEST_SKIP() << "this build has no engine to load the scenes";
   test::TempDir dir;
   Player p(dir.path(), Content::Scenes);
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
-  ASSERT_NO_FATAL_FAILURE(openTheExit(p));
-  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
-  p.tap("PushButton_ExitCheck_Yes", {"CI_exitCheck[0]"});
-  p.wait(27.5);
-  p.tap("PushButton_Close_Result", {"map8_1[10]"});
-  p.wait(2.6);
+  ASSERT_NO_FATAL_FAILURE(playThrough(p));
+  escapeToTheEnding(p);
   EXPECT_EQ(p.scene(), "End3Scene");
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
 }

@@ -51,8 +51,7 @@ TEST(SidePaths, AWatchedAdvertOpensTheHintPageOfTheOpenLock) {
 TEST(SidePaths, RestartFromScratchDeletesTheSaveAndStartsANewGame) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
+  ASSERT_NO_FATAL_FAILURE(playThrough(p, fillTheEyes));
   ASSERT_FALSE(p.saved().is_null());
 
   p.tap("PushButton_UI_Setting");
@@ -68,9 +67,7 @@ TEST(SidePaths, RestartFromScratchDeletesTheSaveAndStartsANewGame) {
   EXPECT_TRUE(p.saved().is_null());
   EXPECT_EQ(p.since(m, "delete SaveFile.es3").size(), 2u);
 
-  p.wait(9.0);
-  p.tap("PushButton_StartGame", {"Title_Obj[0]"});
-  p.wait(3.0);
+  pressStart(p);
   ASSERT_EQ(p.scene(), "GameScene");
   GameManager& gm = p.gm();
   EXPECT_FALSE(gm.OpningDemo);
@@ -84,12 +81,8 @@ TEST(SidePaths, RestartFromScratchDeletesTheSaveAndStartsANewGame) {
 TEST(SidePaths, TheKingsKeyInRoom1sKeyBoxShutsTheWayUpAndTakingItOutReopensIt) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  p.move("Up");
-  p.move("Up");
+  ASSERT_NO_FATAL_FAILURE(playThrough(p, solveTheLowerFloors));
+  ASSERT_NO_FATAL_FAILURE(upFromTheSwitchRoom(p));
   GameManager& gm = p.gm();
   ASSERT_EQ(gm.MapNo, 1);
   ASSERT_TRUE(gm.flag_Item05B) << "the key B from the switch room";
@@ -137,12 +130,7 @@ TEST(SidePaths, TheKingsKeyInRoom1sKeyBoxShutsTheWayUpAndTakingItOutReopensIt) {
 TEST(SidePaths, LeavingAVariantABehindEscapesWithTheGoodGrade) {
   test::TempDir dir;
   Player p(dir.path());
-  ASSERT_NO_FATAL_FAILURE(startNewGame(p));
-  ASSERT_NO_FATAL_FAILURE(fillTheEyes(p));
-  ASSERT_NO_FATAL_FAILURE(openTheFirstFloor(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheLowerFloors(p));
-  ASSERT_NO_FATAL_FAILURE(solveTheGateRooms(p));
-  ASSERT_NO_FATAL_FAILURE(openTheExit(p));
+  ASSERT_NO_FATAL_FAILURE(playThrough(p));
   GameManager& gm = p.gm();
 
   // Item 01 A goes back onto its offering socket: one offering does not
@@ -151,8 +139,7 @@ TEST(SidePaths, LeavingAVariantABehindEscapesWithTheGoodGrade) {
   p.wait(1.0);
   EXPECT_TRUE(gm.flag_Use01_2A);
   EXPECT_FALSE(gm.Map5_1_BigWall_Open);
-  p.tap("PushButton_MapMove_Up", {"MoveButton[0]", "MoveButton[3]"});
-  p.tap("PushButton_ExitCheck_Yes", {"CI_exitCheck[0]"});
+  leaveTheHall(p);
   EXPECT_TRUE(gm.Exit_GoodTreasure);
   EXPECT_FALSE(gm.Exit_PerfectTreasure);
   p.wait(27.5);
@@ -165,8 +152,7 @@ TEST(SidePaths, LeavingAVariantABehindEscapesWithTheGoodGrade) {
   p.tap("PushButton_Result01_End01");
   p.wait(2.1);
   ASSERT_EQ(p.scene(), "End2Scene");
-  p.tap("PushButton_Continue");
-  p.wait(3.6);
+  continueToTheTitle(p);
   EXPECT_EQ(p.scene(), "TitleScene");
   EXPECT_EQ(p.saved()["Exit_GoodTreasure"], true);
   EXPECT_TRUE(p.faults().empty()) << ::testing::PrintToString(p.faults());
