@@ -122,6 +122,7 @@ bool Host::loadScene(std::string_view sceneName, std::string* error) {
     return false;
   }
   endScene();
+  ++sceneSerial_;
   sceneName_ = std::string(sceneName);
   emit("scene", sceneName_);
   ++depth_;  // start-ups run as one entry; a switch they request waits for them
@@ -178,8 +179,9 @@ void Host::tap(std::string_view handler) {
   } else {
     methods.emplace_back(handler);
   }
+  const uint64_t serial = sceneSerial_;
   for (const std::string& m : methods) {
-    if (!sceneName_.empty() && switchRequested_) break;
+    if (sceneSerial_ != serial) break;  // an earlier binding left the scene
     Controller* owner = nullptr;
     for (Controller* c : liveControllers()) {
       if (c->hasMethod(m)) {
@@ -245,9 +247,10 @@ void Host::runFrame() {
   if (writer_)
     for (const std::string& e : writer_->takeErrors()) emit("log", e);
   deliverQueuedAdEvents();
+  const uint64_t serial = sceneSerial_;
   for (Controller* c : liveControllers()) {
     guarded([&] { c->update(); });
-    if (switchRequested_) break;
+    if (sceneSerial_ != serial) break;
   }
   if (backend_) backend_->advanceTo(nowMs_);
 }
@@ -270,7 +273,11 @@ void Host::deliverAdEvent(AdKind kind, AdEvent event, std::string_view error) {
   AdState& st = ads_[kind];
   if (event == AdEvent::Loaded) st.loaded = true;
   if (event == AdEvent::Failed || event == AdEvent::Closed) st.loaded = false;
-  for (Controller* c : liveControllers()) guarded([&] { c->onAdEvent(kind, event, error); });
+  const uint64_t serial = sceneSerial_;
+  for (Controller* c : liveControllers()) {
+    guarded([&] { c->onAdEvent(kind, event, error); });
+    if (sceneSerial_ != serial) break;
+  }
 }
 
 std::string Host::dumpJson() {

@@ -148,6 +148,9 @@ class Host final : public ScenePort {
   std::vector<Live> scene_;
   std::string pendingSwitch_;
   bool switchRequested_ = false;
+  // Counts scene loads. Whatever walks over the live controllers stops when
+  // it changes: the old scene's controllers are gone by then.
+  uint64_t sceneSerial_ = 0;
   int depth_ = 0;
 
   struct AdState {
