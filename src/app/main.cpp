@@ -15,7 +15,7 @@
 #include "platform/script.h"
 #ifdef KK_HAVE_ENGINE
 #include "engine/ad_service.h"
-#include "engine/content_check.h"
+#include "app/content_check.h"
 #include "engine/engine.h"
 #include "engine/locale.h"
 #include "engine/window.h"
@@ -156,12 +156,12 @@ int main(int argc, char** argv) {
   }
 #ifdef KK_HAVE_ENGINE
   if (!args.empty() && args[0] == "check-content") {
-    int problems = kk::engine::checkContent(kk::makeCatalog(), assetsDir(), std::cout);
+    int problems = kk::tools::checkContent(kk::makeCatalog(), assetsDir(), std::cout);
     std::cout << (problems ? std::to_string(problems) + " problems in the scene content\n" : "the scene content is complete\n");
     return problems ? 1 : 0;
   }
   if (!args.empty() && args[0] == "discover-content") {
-    kk::engine::writeDiscoveryJson(kk::engine::discoverContent(kk::makeCatalog(), assetsDir()), std::cout);
+    kk::tools::writeDiscoveryJson(kk::tools::discoverContent(kk::makeCatalog(), assetsDir()), std::cout);
     return 0;
   }
   return windowed(args);

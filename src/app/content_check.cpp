@@ -1,4 +1,4 @@
-#include "engine/content_check.h"
+#include "app/content_check.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -12,11 +12,18 @@
 #include "engine/scene_loader.h"
 #include "platform/host.h"
 
-namespace kk::engine {
+namespace kk::tools {
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Animator;
+using engine::ControllerDecl;
+using engine::Locale;
+using engine::Object;
+using engine::SceneData;
+using engine::Tween;
+using engine::Visual;
 
 // A stream that hands every complete trace line to a callback.
 class LineSink : public std::streambuf {
@@ -282,7 +289,9 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
       continue;
     }
     auto fileMissing = [&](const std::string& rel) { return !fs::exists(assetsDir / rel); };
-    for (auto& [obj, cls] : f.controllers) {
+    for (const auto& objectAndClass : f.controllers) {
+      const std::string& obj = objectAndClass.first;
+      const std::string& cls = objectAndClass.second;
       bool declared = std::any_of(s.controllers.begin(), s.controllers.end(),
                                   [&](const ControllerDecl& c) { return c.object == obj && c.className == cls; });
       if (!declared) report(scene, "controller " + cls + " on object " + obj + " is not declared");
@@ -358,4 +367,4 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
   return problems;
 }
 
-}  // namespace kk::engine
+}  // namespace kk::tools

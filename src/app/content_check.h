@@ -15,7 +15,7 @@
 
 #include "platform/scene_catalog.h"
 
-namespace kk::engine {
+namespace kk::tools {
 
 struct SceneFacts {
   std::vector<std::pair<std::string, std::string>> controllers;  // (object, class)
@@ -42,4 +42,4 @@ void writeDiscoveryJson(const Discovery& d, std::ostream& out);
 // returns the number of problems found.
 int checkContent(const SceneCatalog& catalog, const std::filesystem::path& assetsDir, std::ostream& out);
 
-}  // namespace kk::engine
+}  // namespace kk::tools
