@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "clues.h"
+
 #include <string>
 
 namespace kk::walk {
@@ -22,11 +24,10 @@ std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 void closeItemCloseUp(Player& p) { p.tap("PushButton_Close_ItemsCI", {"CI_Items[0]"}); }
 
-struct WheelLock {
-  int lock;
-  std::vector<int> solution;
-  int positions;
-};
+// Turns lock `lock`'s wheels to what its clues say.
+void solveFromClues(Player& p, int lock, double revealSeconds) {
+  p.solveWheels(lock, readWheels(lock), wheelPositions(lock), revealSeconds);
+}
 
 }  // namespace
 
@@ -105,14 +106,10 @@ void fillTheEyes(Player& p) {
 
 void openTheFirstFloor(Player& p) {
   struct Room {
-    WheelLock box;        // the first answer panel and the key box it opens
-    int itemInBox;        // variant A lying in the key box
-    WheelLock gate;       // the second answer panel and the centre gate
+    int itemInBox;  // variant A lying in the key box that lock 0n opens
+    int gateLock;   // the second answer panel and the centre gate
   };
-  const Room rooms[] = {{{1, {5, 6, 3, 7}, 8}, 2, {7, {2, 6, 7, 3}, 10}},
-                        {{2, {3, 1, 4, 6}, 10}, 3, {8, {3, 0, 4, 5, 3}, 10}},
-                        {{3, {6, 7, 0, 4}, 8}, 4, {9, {6, 8, 5}, 10}},
-                        {{4, {6, 3, 5, 7}, 8}, 1, {10, {1, 3, 5, 7}, 8}}};
+  const Room rooms[] = {{2, 7}, {3, 8}, {4, 9}, {1, 10}};
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE("first-floor room " + std::to_string(n));
     const Room& r = rooms[n - 1];
@@ -122,7 +119,7 @@ void openTheFirstFloor(Player& p) {
     // Lock 0n: its box lid opens 2.5 s after the lock.
     p.tap("PushButton_" + room + "_Ans" + two(n));
     EXPECT_TRUE(p.shown(slot("CI_Ans" + two(n), 1)));
-    p.solveWheels(n, r.box.solution, r.box.positions, 3.1);
+    solveFromClues(p, n, 3.1);
     EXPECT_TRUE(flag(p, "flag_Ans" + two(n)));
     EXPECT_TRUE(p.hidden(slot(group, 1)));
     EXPECT_TRUE(p.shown(slot(group, 2)));
@@ -146,14 +143,14 @@ void openTheFirstFloor(Player& p) {
 
     // The second answer panel: uncover the input, set the code; the gate
     // opens and, with the eye filled and the doors open, so does the way up.
-    const std::string gate = "CI_Ans" + two(r.gate.lock);
-    p.tap("PushButton_" + room + "_Ans" + two(r.gate.lock));
+    const std::string gate = "CI_Ans" + two(r.gateLock);
+    p.tap("PushButton_" + room + "_Ans" + two(r.gateLock));
     EXPECT_TRUE(p.shown(slot(gate, 7)));
-    p.tap("PushButton_CI_Ans" + two(r.gate.lock) + "Input_Open", {slot(gate, 0), slot(gate, 1), slot(gate, 7)});
+    p.tap("PushButton_CI_Ans" + two(r.gateLock) + "Input_Open", {slot(gate, 0), slot(gate, 1), slot(gate, 7)});
     EXPECT_TRUE(p.shown(slot(gate, 3)));
     EXPECT_FALSE(p.shown("MoveButton[3]"));
-    p.solveWheels(r.gate.lock, r.gate.solution, r.gate.positions, 2.2);
-    EXPECT_TRUE(flag(p, "flag_Ans" + two(r.gate.lock)));
+    solveFromClues(p, r.gateLock, 2.2);
+    EXPECT_TRUE(flag(p, "flag_Ans" + two(r.gateLock)));
     EXPECT_TRUE(flag(p, room + "C_GateOpen"));
     EXPECT_TRUE(p.hidden(slot(group, 10)));
     EXPECT_TRUE(p.shown("MoveButton[3]"));
@@ -198,13 +195,13 @@ void solveTheLowerFloors(Player& p) {
   p.tap("PushButton_Map4_1_BoxL01");
   EXPECT_TRUE(p.shown("CI_Ans05[1]"));
   EXPECT_TRUE(gm.Hint_Ans05);
-  p.solveWheels(5, {7, 2, 5, 6}, 8, 3.1);
+  solveFromClues(p, 5, 3.1);
   EXPECT_TRUE(gm.flag_Ans05);
   EXPECT_TRUE(p.hidden("map4_1[14]"));
   EXPECT_TRUE(p.shown("map4_1[5]"));
   p.tap("PushButton_Map4_1_BoxR01");
   EXPECT_TRUE(p.shown("CI_Ans06[1]"));
-  p.solveWheels(6, {5, 6, 3, 4}, 8, 3.1);
+  solveFromClues(p, 6, 3.1);
   EXPECT_TRUE(gm.flag_Ans06);
   EXPECT_TRUE(p.shown("map4_1[6]"));
 
@@ -276,7 +273,6 @@ void solveTheGateRooms(Player& p) {
   GameManager& gm = p.gm();
   ASSERT_NO_FATAL_FAILURE(upFromTheSwitchRoom(p));
 
-  const WheelLock wheelLocks[] = {{11, {4}, 5}, {12, {5, 4, 7, 6}, 8}, {0, {}, 0}, {14, {3, 1, 9, 10}, 12}};
   for (int r = 1; r <= 4; ++r) {
     SCOPED_TRACE("gate room " + std::to_string(8 + r));
     if (r > 1) p.move("Right");
@@ -292,7 +288,10 @@ void solveTheGateRooms(Player& p) {
     p.tap("PushButton_" + room + "_Ans" + lock);
     EXPECT_TRUE(p.shown(slot("CI_Ans" + lock, 1)));
     if (r == 3) {
-      // The nine switches: 9 on with 1 to 8 off. Switch 1 on keeps it shut.
+      // The nine switches: the lamps ask for 9 on with 1 to 8 off. Switch
+      // 1 on keeps it shut.
+      const std::vector<bool> lamps = readSwitches();
+      EXPECT_EQ(lamps, std::vector<bool>({false, false, false, false, false, false, false, false, true}));
       const std::string frame = "CI_Ans13[0]", view = "CI_Ans13[1]";
       p.tap("PushButton_Ans13_Button1_0", {frame, view, "Ans13button_0[0]"});
       p.tap("PushButton_Ans13_Button9_0", {frame, view, "Ans13button_0[8]"});
@@ -302,8 +301,7 @@ void solveTheGateRooms(Player& p) {
       p.tap("PushButton_Ans13_Button1_1", {frame, view, "Ans13button_0[10]"});
       p.wait(4.5);
     } else {
-      const WheelLock& w = wheelLocks[r - 1];
-      p.solveWheels(w.lock, w.solution, w.positions, 4.4);
+      solveFromClues(p, 10 + r, 4.4);
     }
     EXPECT_TRUE(flag(p, "flag_Ans" + lock));
     EXPECT_TRUE(flag(p, room + "_WallC_Open"));
@@ -445,7 +443,7 @@ void openTheExit(Player& p) {
   // Lock 15 behind the wall uncovers the exit socket.
   p.tap("PushButton_Map5_1_Ans15");
   EXPECT_TRUE(p.shown("CI_Ans15[1]"));
-  p.solveWheels(15, {4, 3, 1, 2, 5, 6, 7}, 8, 2.2);
+  solveFromClues(p, 15, 2.2);
   EXPECT_TRUE(gm.flag_Ans15);
   EXPECT_TRUE(p.shown("map5_1[12]"));
 
