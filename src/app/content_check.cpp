@@ -127,9 +127,6 @@ struct Recorder {
   }
 };
 
-constexpr AdKind kAdKinds[] = {AdKind::Rewarded, AdKind::Interstitial, AdKind::Banner1, AdKind::Banner2};
-constexpr AdEvent kAdEvents[] = {AdEvent::Loaded, AdEvent::Failed, AdEvent::Closed, AdEvent::Reward};
-
 // A state of the game scene to run every method in: 0 as the scene starts,
 // 1 every flag set, 2 every flag clear, 3+ flags drawn at random.
 void applyState(Host& host, int state, int mapNo) {

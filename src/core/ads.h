@@ -7,6 +7,11 @@ namespace kk {
 enum class AdKind { Rewarded, Interstitial, Banner1, Banner2 };
 enum class AdEvent { Loaded, Failed, Closed, Reward };
 enum class BannerPosition { Top, Bottom };
+// What the logic asks of the advertising service, as the host hands it on.
+enum class AdRequest { BannerTop, BannerBottom, Create, Load, Show, Destroy };
+
+constexpr AdKind kAdKinds[] = {AdKind::Rewarded, AdKind::Interstitial, AdKind::Banner1, AdKind::Banner2};
+constexpr AdEvent kAdEvents[] = {AdEvent::Loaded, AdEvent::Failed, AdEvent::Closed, AdEvent::Reward};
 
 constexpr std::string_view adKindName(AdKind k) {
   switch (k) {

@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ads.h"
 #include "core/refs.h"
+#include "core/save_values.h"
 #include "core/scene_port.h"
 
 namespace kk {
@@ -33,6 +35,11 @@ class Controller {
   virtual void onAdEvent(AdKind, AdEvent, std::string_view /*error*/) {}
   // Controllers that outlive scene switches (the language controller).
   virtual bool persistent() const { return false; }
+  // The controller that keeps the save file: the host loads the file into
+  // it before any start-up of its scene runs. applySaved returns a log line
+  // for every value it refused.
+  virtual bool keepsSave() const { return false; }
+  virtual std::vector<std::string> applySaved(const std::vector<LoadedValue>& /*values*/) { return {}; }
 
   // Registers a by-name method. A name registered twice is a programming
   // error and throws std::logic_error while the controller is being built.

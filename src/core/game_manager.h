@@ -45,7 +45,7 @@ class GameManager : public Controller {
 #undef KK_ARRAY_FIELD
   int32_t medalNumber = 0;
 
-  // Scene references found at start-up (Part of the binding step).
+  // Scene references found at start-up, in the binding step.
   Controller* admscript = nullptr;  // the AdMobReward controller on "AdMobManager"
 
   // The authored scene's settings, kept for per-build values that handlers
@@ -62,8 +62,9 @@ class GameManager : public Controller {
 
   // ---- Save list ----
   SaveList saveList() const;
-  // Applies loaded values; returns a log line for every value that was refused.
-  std::vector<std::string> applySaved(const std::vector<LoadedValue>& values);
+  // The game manager keeps the save file.
+  bool keepsSave() const override { return true; }
+  std::vector<std::string> applySaved(const std::vector<LoadedValue>& values) override;
   void MakeSavePoint();
 
   // Name lookup for the developer panel, tests and tools. nullptr if no such flag.

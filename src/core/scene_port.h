@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ads.h"
+#include "core/content_operations.h"
 #include "core/refs.h"
 #include "core/save_values.h"
 
@@ -21,15 +22,7 @@ class ScenePort {
   virtual ~ScenePort() = default;
 
   // Objects, sounds, animation, pictures.
-  virtual void show(Group g, int slot) = 0;
-  virtual void hide(Group g, int slot) = 0;
-  virtual void playSound(Bank bank, int index) = 0;
-  virtual void playClip(Anim handle, std::string_view clip) = 0;
-  virtual void playDefaultClip(Anim handle) = 0;
-  virtual void stopClip(Anim handle) = 0;
-  virtual void restartTween(std::string_view id) = 0;
-  virtual void setPanelPosition(double x, double y, double z) = 0;
-  virtual void swapPicture(Group g, int slot, PicList list, int index) = 0;
+  KK_CONTENT_OPERATIONS(KK_CONTENT_OPERATION_PURE)
 
   // Time and scenes. `schedule` runs `method` of `owner` once after `delaySeconds`.
   virtual void schedule(Controller& owner, std::string_view method, double delaySeconds) = 0;

@@ -9,12 +9,13 @@
 namespace kk::engine {
 
 namespace {
-constexpr auto kLoadAnswer = std::chrono::milliseconds(300);
+constexpr int64_t kLoadAnswerMs = 300;
 constexpr float kBannerHeight = 120;
 SDL_FRect closeBox(int width) { return {float(width) - 220, 60, 180, 110}; }
 }  // namespace
 
-AdService::AdService(Host& host, bool fill) : host_(host), fill_(fill), thread_([this] { worker(); }) {}
+AdService::AdService(Host& host, bool fill)
+    : host_(host), fill_(fill), nowMs_(host.nowMs()), thread_([this] { worker(); }) {}
 
 AdService::~AdService() {
   {
@@ -25,51 +26,76 @@ AdService::~AdService() {
   thread_.join();
 }
 
-void AdService::post(AdKind kind, AdEvent event, Clock::duration after) {
+void AdService::post(AdKind kind, AdEvent event, int64_t afterMs) {
   {
     std::lock_guard lock(mutex_);
-    pending_.push_back({Clock::now() + after, kind, event});
+    pending_.push_back({host_.nowMs() + afterMs, kind, event});
   }
   wake_.notify_all();
+}
+
+void AdService::advanceTo(int64_t nowMs) {
+  {
+    std::lock_guard lock(mutex_);
+    nowMs_ = nowMs;
+  }
+  wake_.notify_all();
+}
+
+bool AdService::anyDue() const {
+  return std::any_of(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.dueMs <= nowMs_; });
+}
+
+void AdService::settle() {
+  std::unique_lock lock(mutex_);
+  settled_.wait(lock, [this] { return stop_ || (!handing_ && !anyDue()); });
 }
 
 void AdService::worker() {
   std::unique_lock lock(mutex_);
   while (!stop_) {
-    if (pending_.empty()) {
+    // The earliest due answer first; answers due at once keep their order.
+    auto next = pending_.end();
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+      if (it->dueMs <= nowMs_ && (next == pending_.end() || it->dueMs < next->dueMs)) next = it;
+    if (next == pending_.end()) {
+      settled_.notify_all();
       wake_.wait(lock);
-      continue;
-    }
-    auto next = std::min_element(pending_.begin(), pending_.end(),
-                                 [](const Pending& a, const Pending& b) { return a.due < b.due; });
-    if (next->due > Clock::now()) {
-      wake_.wait_until(lock, next->due);
       continue;
     }
     Pending p = *next;
     pending_.erase(next);
+    handing_ = true;
     lock.unlock();
     host_.postAdEvent(p.kind, p.event, p.event == AdEvent::Failed ? "No fill" : "");
     lock.lock();
+    handing_ = false;
   }
+  settled_.notify_all();
 }
 
-void AdService::request(AdKind kind, std::string_view operation) {
-  if (operation == "banner top" || operation == "banner bottom") {
-    banners_[kind] = operation == "banner top" ? "top" : "bottom";
-  } else if (operation == "load") {
-    post(kind, fill_ ? AdEvent::Loaded : AdEvent::Failed, kLoadAnswer);
-  } else if (operation == "show") {
-    if (kind == AdKind::Banner1 || kind == AdKind::Banner2) return;
-    showing_ = true;
-    showingKind_ = kind;
-    shownAt_ = Clock::now();
-    if (kind == AdKind::Rewarded)
-      post(kind, AdEvent::Reward, std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(countdownSeconds(kind))));
-  } else if (operation == "destroy") {
-    banners_.erase(kind);
-    if (showing_ && showingKind_ == kind) showing_ = false;
+double AdService::secondsShown() const { return static_cast<double>(host_.nowMs() - shownAtMs_) / 1000.0; }
+
+void AdService::request(AdKind kind, AdRequest request) {
+  switch (request) {
+    case AdRequest::BannerTop:
+    case AdRequest::BannerBottom:
+      banners_[kind] = request == AdRequest::BannerTop ? BannerPosition::Top : BannerPosition::Bottom;
+      break;
+    case AdRequest::Create: break;
+    case AdRequest::Load: post(kind, fill_ ? AdEvent::Loaded : AdEvent::Failed, kLoadAnswerMs); break;
+    case AdRequest::Show:
+      if (kind == AdKind::Banner1 || kind == AdKind::Banner2) return;
+      showing_ = true;
+      showingKind_ = kind;
+      shownAtMs_ = host_.nowMs();
+      if (kind == AdKind::Rewarded)
+        post(kind, AdEvent::Reward, static_cast<int64_t>(countdownSeconds(kind) * 1000));
+      break;
+    case AdRequest::Destroy:
+      banners_.erase(kind);
+      if (showing_ && showingKind_ == kind) showing_ = false;
+      break;
   }
 }
 
@@ -77,18 +103,17 @@ bool AdService::takesTaps() const { return showing_; }
 
 bool AdService::tap(double x, double y, int width, int /*height*/) {
   if (!showing_) return false;
-  double left = std::chrono::duration<double>(Clock::now() - shownAt_).count();
   SDL_FRect b = closeBox(width);
-  if (left >= countdownSeconds(showingKind_) && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) {
+  if (secondsShown() >= countdownSeconds(showingKind_) && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) {
     showing_ = false;
-    post(showingKind_, AdEvent::Closed, Clock::duration::zero());
+    post(showingKind_, AdEvent::Closed, 0);
   }
   return true;
 }
 
 void AdService::draw(Painter& painter, int width, int height) {
   for (auto& [kind, where] : banners_) {
-    float y = where == "top" ? 0.f : float(height) - kBannerHeight;
+    float y = where == BannerPosition::Top ? 0.f : float(height) - kBannerHeight;
     SDL_FRect r{0, y, float(width), kBannerHeight};
     painter.fill(r, {250, 210, 60, 235});
     painter.outline(r, {40, 40, 40, 255});
@@ -100,7 +125,7 @@ void AdService::draw(Painter& painter, int width, int height) {
   painter.fill(all, {30, 60, 120, 250});
   painter.text(showingKind_ == AdKind::Rewarded ? "Test advert – rewarded" : "Test advert – interstitial", 60,
                {255, 255, 255, 255}, {0, float(height) / 2 - 200, float(width), 120});
-  double left = countdownSeconds(showingKind_) - std::chrono::duration<double>(Clock::now() - shownAt_).count();
+  double left = countdownSeconds(showingKind_) - secondsShown();
   SDL_FRect b = closeBox(width);
   if (left > 0) {
     painter.text("Closes in " + std::to_string(static_cast<int>(std::ceil(left))) + " s", 44, {220, 220, 220, 255},

@@ -286,6 +286,7 @@ void Engine::applyTweens() {
 void Engine::advanceTo(int64_t nowMs) {
   if (nowMs < nowMs_) return;
   nowMs_ = nowMs;
+  if (ads_) ads_->advanceTo(nowMs_);
   for (auto& [object, p] : players_) {
     if (!p.playing) continue;
     double t = (nowMs_ - p.startMs) / 1000.0;
@@ -408,8 +409,8 @@ void Engine::openLink(std::string_view address) {
 
 bool Engine::answersAds() { return ads_ != nullptr; }
 
-void Engine::adOperation(AdKind kind, std::string_view operation) {
-  if (ads_) ads_->request(kind, operation);
+void Engine::adRequest(AdKind kind, AdRequest request) {
+  if (ads_) ads_->request(kind, request);
 }
 
 bool Engine::screenshot(const std::string& file, std::string& error) {

@@ -62,15 +62,7 @@ class Engine final : public ContentBackend {
 
   // ---- ContentBackend ----
   bool loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) override;
-  void show(Group g, int slot) override;
-  void hide(Group g, int slot) override;
-  void playSound(Bank bank, int index) override;
-  void playClip(Anim handle, std::string_view clip) override;
-  void playDefaultClip(Anim handle) override;
-  void stopClip(Anim handle) override;
-  void restartTween(std::string_view id) override;
-  void setPanelPosition(double x, double y, double z) override;
-  void swapPicture(Group g, int slot, PicList list, int index) override;
+  KK_CONTENT_OPERATIONS(KK_CONTENT_OPERATION_OVERRIDE)
   void setMixerLevel(std::string_view parameter, double decibels) override;
   bool hasLanguage(std::string_view languageName) override;
   void setLanguage(std::string_view languageName) override;
@@ -80,7 +72,7 @@ class Engine final : public ContentBackend {
   bool screenshot(const std::string& file, std::string& error) override;
   void openLink(std::string_view address) override;
   bool answersAds() override;
-  void adOperation(AdKind kind, std::string_view operation) override;
+  void adRequest(AdKind kind, AdRequest request) override;
 
   // ---- For the window, tests and tools ----
   // Loads a scene from a file directly (tests of broken content).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ads.h"
+#include "core/content_operations.h"
 #include "core/refs.h"
 #include "core/scene_settings.h"
 
@@ -19,15 +20,7 @@ class ContentBackend {
   virtual ~ContentBackend() = default;
   // Loads a scene's content; returns its settings, or an error message.
   virtual bool loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) = 0;
-  virtual void show(Group g, int slot) = 0;
-  virtual void hide(Group g, int slot) = 0;
-  virtual void playSound(Bank bank, int index) = 0;
-  virtual void playClip(Anim handle, std::string_view clip) = 0;
-  virtual void playDefaultClip(Anim handle) = 0;
-  virtual void stopClip(Anim handle) = 0;
-  virtual void restartTween(std::string_view id) = 0;
-  virtual void setPanelPosition(double x, double y, double z) = 0;
-  virtual void swapPicture(Group g, int slot, PicList list, int index) = 0;
+  KK_CONTENT_OPERATIONS(KK_CONTENT_OPERATION_PURE)
   virtual void setMixerLevel(std::string_view parameter, double decibels) = 0;
   virtual bool hasLanguage(std::string_view languageName) = 0;
   virtual void setLanguage(std::string_view languageName) = 0;
@@ -45,9 +38,8 @@ class ContentBackend {
   // answers loads itself (through Host::postAdEvent); otherwise the host
   // answers every load on the next frame.
   virtual bool answersAds() { return false; }
-  // An advertising request: "banner top", "banner bottom", "create", "load",
-  // "show", "destroy".
-  virtual void adOperation(AdKind /*kind*/, std::string_view /*operation*/) {}
+  // An advertising request the logic made (its trace line is the host's).
+  virtual void adRequest(AdKind /*kind*/, AdRequest /*request*/) {}
 };
 
 }  // namespace kk

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/content_fault.h"
-#include "core/game_manager.h"
+#include "core/controller.h"
 #include "core/json_writer.h"
 #include "platform/scene_file.h"
 
@@ -142,15 +142,14 @@ bool Host::loadScene(std::string_view sceneName, std::string* error) {
   }
   // The save component loads the saved values before any start-up runs.
   for (Controller* c : started) {
-    auto* gm = dynamic_cast<GameManager*>(c);
-    if (!gm) continue;
+    if (!c->keepsSave()) continue;
     flushSaves();
     LoadResult r = store_.load(kSaveFileName);
     if (r.status == LoadResult::Status::Corrupt) {
       emit("log", r.message + "; starting a new game");
     } else if (r.status == LoadResult::Status::Loaded) {
       emit("load", kSaveFileName);
-      for (const std::string& m : gm->applySaved(r.values)) emit("log", m);
+      for (const std::string& m : c->applySaved(r.values)) emit("log", m);
     }
   }
   for (Controller* c : started) {
@@ -410,19 +409,19 @@ void Host::adCreateBanner(AdKind kind, std::string_view unitId, BannerPosition p
   ads_[kind] = AdState{true, false};
   emit("ad", "banner " + std::string(adKindName(kind)) + " " + std::string(unitId) +
                  (position == BannerPosition::Top ? " top" : " bottom"));
-  if (backend_) backend_->adOperation(kind, position == BannerPosition::Top ? "banner top" : "banner bottom");
+  if (backend_) backend_->adRequest(kind, position == BannerPosition::Top ? AdRequest::BannerTop : AdRequest::BannerBottom);
 }
 
 void Host::adCreate(AdKind kind, std::string_view unitId) {
   ads_[kind] = AdState{true, false};
   emit("ad", "create " + std::string(adKindName(kind)) + " " + std::string(unitId));
-  if (backend_) backend_->adOperation(kind, "create");
+  if (backend_) backend_->adRequest(kind, AdRequest::Create);
 }
 
 void Host::adLoad(AdKind kind) {
   emit("ad", "load " + std::string(adKindName(kind)));
   if (backend_ && backend_->answersAds()) {
-    backend_->adOperation(kind, "load");
+    backend_->adRequest(kind, AdRequest::Load);
     return;
   }
   // The simulated service answers on the next frame.
@@ -436,13 +435,13 @@ bool Host::adIsLoaded(AdKind kind) { return ads_[kind].loaded; }
 
 void Host::adShow(AdKind kind) {
   emit("ad", "show " + std::string(adKindName(kind)));
-  if (backend_) backend_->adOperation(kind, "show");
+  if (backend_) backend_->adRequest(kind, AdRequest::Show);
 }
 
 void Host::adDestroy(AdKind kind) {
   ads_[kind] = AdState{};
   emit("ad", "destroy " + std::string(adKindName(kind)));
-  if (backend_) backend_->adOperation(kind, "destroy");
+  if (backend_) backend_->adRequest(kind, AdRequest::Destroy);
 }
 
 void Host::adSetPauseWhileFullscreen() { emit("ad", "pause-while-fullscreen"); }

@@ -85,15 +85,7 @@ class Host final : public ScenePort {
   ContentBackend* backend() { return backend_; }
 
   // ---- ScenePort ----
-  void show(Group g, int slot) override;
-  void hide(Group g, int slot) override;
-  void playSound(Bank bank, int index) override;
-  void playClip(Anim handle, std::string_view clip) override;
-  void playDefaultClip(Anim handle) override;
-  void stopClip(Anim handle) override;
-  void restartTween(std::string_view id) override;
-  void setPanelPosition(double x, double y, double z) override;
-  void swapPicture(Group g, int slot, PicList list, int index) override;
+  KK_CONTENT_OPERATIONS(KK_CONTENT_OPERATION_OVERRIDE)
   void schedule(Controller& owner, std::string_view method, double delaySeconds) override;
   void switchScene(std::string_view sceneName) override;
   Controller* findController(std::string_view objectName, std::string_view className) override;

@@ -24,7 +24,7 @@ bool parseNumber(const std::string& s, double& out) {
 }
 
 bool parseAdKind(const std::string& s, AdKind& k) {
-  for (AdKind c : {AdKind::Rewarded, AdKind::Interstitial, AdKind::Banner1, AdKind::Banner2})
+  for (AdKind c : kAdKinds)
     if (adKindName(c) == s) {
       k = c;
       return true;
@@ -33,7 +33,7 @@ bool parseAdKind(const std::string& s, AdKind& k) {
 }
 
 bool parseAdEvent(const std::string& s, AdEvent& e) {
-  for (AdEvent c : {AdEvent::Loaded, AdEvent::Failed, AdEvent::Closed, AdEvent::Reward})
+  for (AdEvent c : kAdEvents)
     if (adEventName(c) == s) {
       e = c;
       return true;

@@ -8,7 +8,7 @@
 
 #include "frontend/language_switcher.h"
 #include "frontend_bench.h"
-#include "platform/content_backend.h"
+#include "null_content.h"
 
 namespace kk {
 namespace {
@@ -101,32 +101,15 @@ TEST(LanguageSwitcher, AMissingLanguageIsStoredButTheShownLanguageStays) {
 }
 
 // The localisation service of a real build: its tables may arrive late.
-class LateTables final : public ContentBackend {
+class LateTables final : public test::NullContent {
  public:
   std::set<std::string> available = {"English"};
   std::map<std::string, int> asked;
 
-  bool loadScene(std::string_view, SceneSettings&, std::string&) override { return true; }
-  void show(Group, int) override {}
-  void hide(Group, int) override {}
-  void playSound(Bank, int) override {}
-  void playClip(Anim, std::string_view) override {}
-  void playDefaultClip(Anim) override {}
-  void stopClip(Anim) override {}
-  void restartTween(std::string_view) override {}
-  void setPanelPosition(double, double, double) override {}
-  void swapPicture(Group, int, PicList, int) override {}
-  void setMixerLevel(std::string_view, double) override {}
   bool hasLanguage(std::string_view name) override {
     ++asked[std::string(name)];
     return available.count(std::string(name)) > 0;
   }
-  void setLanguage(std::string_view) override {}
-  std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) override {
-    return std::vector<std::string>{std::string(handler)};
-  }
-  std::optional<std::vector<std::string>> hitTest(double, double) override { return std::nullopt; }
-  bool screenshot(const std::string&, std::string&) override { return false; }
 };
 
 TEST(LanguageSwitcher, TheChoiceIsRetriedEveryFrameUntilTheServiceHasIt) {

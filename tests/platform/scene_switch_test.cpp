@@ -10,6 +10,7 @@
 #include "core/controller.h"
 #include "platform/host.h"
 #include "harness.h"
+#include "null_content.h"
 
 namespace kk {
 namespace {
@@ -56,27 +57,12 @@ class Witness : public Controller {
 };
 
 // A stand-in content backend whose only control carries two bindings.
-class TwoBindings : public ContentBackend {
+class TwoBindings : public test::NullContent {
  public:
-  bool loadScene(std::string_view, SceneSettings&, std::string&) override { return true; }
-  void show(Group, int) override {}
-  void hide(Group, int) override {}
-  void playSound(Bank, int) override {}
-  void playClip(Anim, std::string_view) override {}
-  void playDefaultClip(Anim) override {}
-  void stopClip(Anim) override {}
-  void restartTween(std::string_view) override {}
-  void setPanelPosition(double, double, double) override {}
-  void swapPicture(Group, int, PicList, int) override {}
-  void setMixerLevel(std::string_view, double) override {}
-  bool hasLanguage(std::string_view) override { return true; }
-  void setLanguage(std::string_view) override {}
   std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) override {
     if (handler != "PushButton_Go") return std::nullopt;
     return std::vector<std::string>{"PushButton_Go", "PushButton_Second"};
   }
-  std::optional<std::vector<std::string>> hitTest(double, double) override { return std::nullopt; }
-  bool screenshot(const std::string&, std::string&) override { return false; }
 };
 
 struct Bench {
