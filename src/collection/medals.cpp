@@ -2,7 +2,7 @@
 // in the upper bar, and the checks that mark the whole set.
 #include "collection/collection.h"
 #include "collection/collection_parts.h"
-#include "collection/settings_grade.h"
+#include "core/settings_grade.h"
 
 namespace kk::collection {
 

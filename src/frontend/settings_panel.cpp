@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "collection/settings_grade.h"
+#include "core/settings_grade.h"
 #include "core/content_fault.h"
 #include "frontend/frontend.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The grade slots of the settings panel. The panel sets them when it opens,
 // and the collection sets them the same way when it opens over the panel, so
-// both use this one function. Header only: the two modules link nothing of
-// each other's.
+// both use this one function. It lives with the shared game state because
+// the two modules see nothing of each other.
 #include "core/game_manager.h"
 
 namespace kk {
