@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes src/core/game_fields.def: the one list of GameManager's state,
-from which fields, save order, dump and debug names are generated."""
+from which fields, save order, dump and debug names are generated, and the
+same tables as data in src/core/game_fields.json for the content tools."""
+import json
+import os
 import sys
 
 def nn(i): return f"{i:02d}"
@@ -133,4 +136,12 @@ out.append("// Tween handles: X(handle, \"tween id\")")
 out.append("#define KK_TWEEN_HANDLES(X) \\")
 out += [f"  X({h}, \"{i}\") \\" for h, i in tweens]
 out.append("")
-open(sys.argv[1] if len(sys.argv) > 1 else "src/core/game_fields.def", "w").write("\n".join(out) + "\n")
+target = sys.argv[1] if len(sys.argv) > 1 else "src/core/game_fields.def"
+open(target, "w").write("\n".join(out) + "\n")
+tables = {"saved_flags": saved, "scene_flags": scene,
+          "position_arrays": [[f"Ans{nn(i+1)}buttonNO", n] for i, n in enumerate(arrays)],
+          "groups": groups, "anim_handles": [list(a) for a in anims],
+          "tween_handles": [list(t) for t in tweens]}
+with open(os.path.splitext(target)[0] + ".json", "w") as fh:
+    json.dump(tables, fh, indent=1)
+    fh.write("\n")

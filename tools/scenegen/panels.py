@@ -1,0 +1,136 @@
+"""The named panels: developer panel, gallery pages, hint board, settings."""
+import re
+
+from .model import PALETTE, grid_positions, tap_first_slot
+
+
+def debug_panel(sc, ss):
+    """The developer panel: one cell per switched value with its off and on
+    looks in the same place (one is shown at a time, each a control), and
+    the fifteen correct-answer buttons [161] ... [175], hidden until the
+    correct-answer switch shows them."""
+    frame = sc.frame_of("CI_Debug", "Developer panel")
+    looks = {}  # slot -> (key, on?)
+    keys = []
+    for h, ops in sorted(sc.facts["tap_ops"].items()):
+        m = re.match(r"PushButton_Xdebug_(\w+?)(OFF|ON)$", h)
+        target = tap_first_slot(ops)
+        if not m or not target or not target.startswith("CI_Debug["):
+            continue
+        slot = int(target[len("CI_Debug["):-1])
+        looks[slot] = (m.group(1), m.group(2) == "ON")
+        if m.group(1) not in keys:
+            keys.append(m.group(1))
+    cell = {k: i for i, k in enumerate(keys)}
+    for s in sorted(set(ss) - {0}):
+        if s in looks:
+            key, on = looks[s]
+            i = cell[key]
+            o = sc.slot_obj("CI_Debug", s, (-450 + (i % 10) * 100, 640 - (i // 10) * 52), (96, 46), frame["name"],
+                         fill="#2f6f3f" if on else "#3a3a44")
+            o["visual"]["label"] = key
+            o["visual"]["font_size"] = 13
+            o["active"] = not on  # every value starts clear
+        elif 161 <= s <= 175:
+            o = sc.slot_obj("CI_Debug", s, (-420 + ((s - 161) % 8) * 120, -60 - ((s - 161) // 8) * 70), (112, 60),
+                         frame["name"], fill="#6f2f2f")
+            o["visual"]["label"] = "Solve %02d" % (s - 160)
+            o["visual"]["font_size"] = 16
+            o["active"] = False
+        else:
+            o = sc.slot_obj("CI_Debug", s, (-450 + (s % 10) * 100, -300 - (s // 100) * 50), (96, 46), frame["name"])
+            o["visual"]["font_size"] = 13
+
+
+def gallery_page(sc, g, ss):
+    """A gallery page: its entries in a three-by-three grid in the page view
+    [20] (page 1: the locked look [20 + n] and the medal look [30 + n] of
+    medal n in one place; pages 2 and 3: entry [10 + n]), and over it the
+    picture view [10] holding the nine pictures [1] ... [9] in one place."""
+    page = int(g[-1])
+    frame = sc.frame_of(g, "Gallery page %d" % page)
+    view = sc.slot_obj(g, 20, (0, -40), (980, 1200), frame["name"], fill="#2a3448")
+    view["active"] = False
+    view["visual"]["label"] = ""
+    cells = {n: (-300 + 300 * ((n - 1) % 3), 380 - 260 * ((n - 1) // 3)) for n in range(1, 10)}
+    for s in sorted(set(ss)):
+        n = s % 10
+        if page == 1 and 21 <= s <= 39 and s != 30:
+            o = sc.slot_obj(g, s, cells[n], (260, 220), view["name"], fill="#6f5f2f" if s > 30 else "#3a3a44")
+            o["visual"]["label"] = ("Medal %d" % n) if s > 30 else "?"
+            o["active"] = s < 30  # no medal is found at the start
+        elif page > 1 and 11 <= s <= 19:
+            o = sc.slot_obj(g, s, cells[n], (260, 220), view["name"], fill="#2f5f6f")
+            o["visual"]["label"] = "Picture %d" % n
+    shown = sc.slot_obj(g, 10, (0, -40), (980, 1300), frame["name"], fill="#1c2230", blocks=True)
+    shown["active"] = False
+    shown["visual"]["label"] = ""
+    for s in sorted(set(ss)):
+        if 1 <= s <= 9:
+            o = sc.slot_obj(g, s, (0, 60), (800, 800), shown["name"], fill=PALETTE[s % len(PALETTE)])
+            o["visual"]["label"] = "Page %d, picture %d" % (page, s)
+            o["visual"]["font_size"] = 36
+            o["active"] = False
+        elif page == 1 and s in (11, 12):
+            o = sc.slot_obj(g, s, (-200 + 400 * (s - 11), -420), (300, 80), shown["name"], fill="#6f5f2f")
+            o["visual"]["label"] = "all medals: extra %d" % (s - 10)
+    rest = [s for s in sorted(set(ss)) if s not in sc.groups.get(g, {})]
+    for s, pos in zip(rest, grid_positions(len(rest), 6, 168, 60, 660)):
+        sc.slot_obj(g, s, pos, (160, 54), frame["name"])
+
+
+def hint_board(sc):
+    """One hint board for the three families: HintCI_Items[0], HintCI_Use[0]
+    and HintCI_Ans[0] are the same frame, so the pages of every hint flag set
+    show side by side in their own column (item n, using item n, lock n), and
+    the board's close control hides it whichever family opened it."""
+    frame = sc.frame_of("HintCI_Items", "Hints")
+    families = [("HintCI_Items", "Find item %02d"), ("HintCI_Use", "Use item %02d"), ("HintCI_Ans", "Lock %02d")]
+    for col, (g, text) in enumerate(families):
+        if g not in sc.slots:
+            continue
+        sc.groups.setdefault(g, {})[0] = frame["name"]
+        for s in sorted(set(sc.slots[g]) - {0}):
+            o = sc.slot_obj(g, s, (-340 + 340 * col, 640 - 88 * s), (320, 80), frame["name"], fill="#2f4f3f")
+            o["visual"]["label"] = text % s
+            o["active"] = False  # a page shows only while its hint flag is set
+    for g in sorted(x for x in sc.slots if x.startswith("HintCI_") and x not in dict(families)):
+        sc.groups.setdefault(g, {})[0] = frame["name"]
+        for s, pos in zip(sorted(set(sc.slots[g]) - {0}), grid_positions(len(sc.slots[g]), 6, 168, 60, -700)):
+            sc.slot_obj(g, s, pos, (160, 54), frame["name"])["active"] = False
+
+
+def settings_panel(sc, ss):
+    """The settings panel: the grade looks [3] ... [8] in a row, the restart
+    confirmation [1] and the language panel [2] as small panels over it, the
+    language marks [10] ... [23] in the language panel, one place per
+    language for both marks of its pair."""
+    frame = sc.frame_of("CI_Setting", "Settings")
+    grades = [s for s in ss if 3 <= s <= 8]
+    for i, s in enumerate(grades):
+        o = sc.slot_obj("CI_Setting", s, (-425 + 170 * i, 640), (160, 54), frame["name"], fill="#504030")
+        o["visual"]["font_size"] = 16
+    for s in sorted(set(ss) - {0}):
+        if s == 1:
+            o = sc.slot_obj("CI_Setting", 1, (0, 0), (760, 420), frame["name"], fill="#303850", blocks=True)
+            o["visual"]["label"] = ""
+            o["active"] = False
+            sc.add({"name": "CI_Setting[1] title", "pos": [0, 150], "size": [700, 50],
+                    "visual": {"text": "Restart from the beginning?", "font_size": 30, "color": "#ffffff"}},
+                   o["name"])
+        elif s == 2:
+            o = sc.slot_obj("CI_Setting", 2, (0, -20), (820, 1100), frame["name"], fill="#303850", blocks=True)
+            o["visual"]["label"] = ""
+            o["active"] = False
+            sc.add({"name": "CI_Setting[2] title", "pos": [0, 500], "size": [700, 50],
+                    "visual": {"text": "Language", "font_size": 30, "color": "#ffffff"}}, o["name"])
+    for s in sorted(set(ss)):
+        if 10 <= s <= 23:
+            pair, second = divmod(s - 10, 2)
+            o = sc.slot_obj("CI_Setting", s, (-120, 380 - 110 * pair), (420, 90), "CI_Setting[2]",
+                         fill="#2f6f3f" if second else "#3a3a44")
+            o["active"] = not second if (s - 10) // 2 != 1 else bool(second)  # English chosen at first
+            o["visual"]["label"] = "%s%s" % (["Japanese", "English", "Korean", "Traditional Chinese",
+                                                "Simplified Chinese", "Russian", "Spanish"][pair],
+                                               " (chosen)" if second else "")
+            o["visual"]["font_size"] = 24

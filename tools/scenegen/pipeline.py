@@ -1,0 +1,43 @@
+"""Runs the passes over one scene, in order: each pass adds its part of the
+object tree, so the order of passes is the drawing order of the roots."""
+import importlib
+
+from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, rooms, title, words
+from .model import Scene
+
+
+def clue_pass():
+    """The clue pass, when there is one: scenegen/clues.py with
+    place(scene, clue_data), run after the words with the clue data of
+    tools/data/clues.json."""
+    try:
+        return importlib.import_module(__package__ + ".clues")
+    except ModuleNotFoundError as e:
+        if e.name != __package__ + ".clues":
+            raise
+        return None
+
+
+def build(name, facts, inputs, old):
+    sc = Scene(name, facts, inputs, old)
+    closeups.find_views(sc)
+    rooms.place(sc)
+    hud.place_strips(sc)
+    hud.place_moves(sc)
+    itembar.place(sc)
+    closeups.place(sc)
+    locks.place_wheels(sc)
+    hud.place_leftovers(sc)
+    title.place_heading(sc)
+    controls.place(sc)
+    covers.place(sc)
+    motion.place_players(sc)
+    motion.place_tweens(sc)
+    output.place_controllers(sc)
+    output.picture_lists(sc)
+    art.place(sc)
+    words.place(sc)
+    clues = clue_pass()
+    if clues is not None and inputs.clues is not None:
+        clues.place(sc, inputs.clues)
+    return output.document(sc)
