@@ -1,51 +1,94 @@
 #!/usr/bin/env python3
 """Writes the localisation tables assets/locale/NAME.json for the seven languages.
 
-The texts are written here; each table maps a text key to its translation.
-    tools/gen_locale.py
+The texts live in tools/locale/*.json, one file per part of the game (ui,
+items, clues, hints, story, credits, scenes). Each maps a text key to its
+translations, all seven side by side so that a translator sees the whole row:
+
+    "ui.close": {"Japanese": "閉じる", "English": "Close", ...}
+
+A key missing a language, an empty text, a key given in two files, or a
+placeholder such as {n} that one language drops, stops the run.
+
+    tools/gen_locale.py            write the tables
+    tools/gen_locale.py --check    only check, and fail if the tables are stale
 """
 import json
 import os
+import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-# key: (Japanese, English, ChineseTraditional, Chinese, Korean, Russian, Spanish)
-TEXTS = {
-    "game.title": ("キングスキー", "King's Key", "國王之鑰", "国王之钥", "킹스 키", "Королевский ключ", "La llave del rey"),
-    "title.start": ("はじめる", "Start", "開始", "开始", "시작", "Начать", "Empezar"),
-    "room.1": ("部屋 1", "Room 1", "房間 1", "房间 1", "방 1", "Комната 1", "Sala 1"),
-    "room.2": ("部屋 2", "Room 2", "房間 2", "房间 2", "방 2", "Комната 2", "Sala 2"),
-    "room.3": ("部屋 3", "Room 3", "房間 3", "房间 3", "방 3", "Комната 3", "Sala 3"),
-    "room.4": ("部屋 4", "Room 4", "房間 4", "房间 4", "방 4", "Комната 4", "Sala 4"),
-    "room.5": ("箱の部屋", "Box room", "箱子房間", "箱子房间", "상자의 방", "Комната с ящиком", "Sala de la caja"),
-    "room.6": ("箱の部屋 2", "Box room view 2", "箱子房間 2", "箱子房间 2", "상자의 방 2", "Комната с ящиком 2", "Sala de la caja 2"),
-    "room.7": ("箱の部屋 3", "Box room view 3", "箱子房間 3", "箱子房间 3", "상자의 방 3", "Комната с ящиком 3", "Sala de la caja 3"),
-    "room.8": ("箱の部屋 4", "Box room view 4", "箱子房間 4", "箱子房间 4", "상자의 방 4", "Комната с ящиком 4", "Sala de la caja 4"),
-    "room.9": ("門の部屋 9", "Gate room 9", "門之房間 9", "门之房间 9", "문의 방 9", "Комната ворот 9", "Sala de la puerta 9"),
-    "room.10": ("門の部屋 10", "Gate room 10", "門之房間 10", "门之房间 10", "문의 방 10", "Комната ворот 10", "Sala de la puerta 10"),
-    "room.11": ("門の部屋 11", "Gate room 11", "門之房間 11", "门之房间 11", "문의 방 11", "Комната ворот 11", "Sala de la puerta 11"),
-    "room.12": ("門の部屋 12", "Gate room 12", "門之房間 12", "门之房间 12", "문의 방 12", "Комната ворот 12", "Sala de la puerta 12"),
-    "room.14": ("スイッチの部屋", "Switch room", "開關房間", "开关房间", "스위치의 방", "Комната рычагов", "Sala de los interruptores"),
-    "room.15": ("大広間", "Great hall", "大廳", "大厅", "대전당", "Большой зал", "Gran salón"),
-    "room.16": ("脱出 1", "Escape 1", "逃脫 1", "逃脱 1", "탈출 1", "Побег 1", "Huida 1"),
-    "room.17": ("脱出 2", "Escape 2", "逃脫 2", "逃脱 2", "탈출 2", "Побег 2", "Huida 2"),
-    "room.18": ("結果", "Result", "結果", "结果", "결과", "Итог", "Resultado"),
-    "end.1": ("エンディング 1：宝なし", "Ending 1: no treasure", "結局 1：沒有寶物", "结局 1：没有宝物", "엔딩 1: 보물 없음", "Финал 1: без сокровищ", "Final 1: sin tesoro"),
-    "end.2": ("エンディング 2：宝あり", "Ending 2: good treasure", "結局 2：好寶物", "结局 2：好宝物", "엔딩 2: 좋은 보물", "Финал 2: хорошее сокровище", "Final 2: buen tesoro"),
-    "end.3": ("エンディング 3：完璧な宝", "Ending 3: perfect treasure", "結局 3：完美寶物", "结局 3：完美宝物", "엔딩 3: 완벽한 보물", "Финал 3: идеальное сокровище", "Final 3: tesoro perfecto"),
-}
+SOURCES = os.path.join(ROOT, "tools", "locale")
+OUT = os.path.join(ROOT, "assets", "locale")
 LANGS = ["Japanese", "English", "ChineseTraditional", "Chinese", "Korean", "Russian", "Spanish"]
+PLACEHOLDER = re.compile(r"\{[a-z_]+\}")
+
+
+def read_sources():
+    texts, where, problems = {}, {}, []
+    for name in sorted(os.listdir(SOURCES)):
+        if not name.endswith(".json"):
+            continue
+        with open(os.path.join(SOURCES, name), encoding="utf-8") as f:
+            doc = json.load(f)
+        for key, row in doc.items():
+            if key.startswith("//"):
+                continue
+            if key in texts:
+                problems.append("%s: %s is also in %s" % (name, key, where[key]))
+                continue
+            if not isinstance(row, dict):
+                problems.append("%s: %s: must map each language to its text" % (name, key))
+                continue
+            for lang in LANGS:
+                if not isinstance(row.get(lang), str) or not row[lang].strip():
+                    problems.append("%s: %s: no %s text" % (name, key, lang))
+            for lang in row:
+                if lang not in LANGS:
+                    problems.append("%s: %s: unknown language %s" % (name, key, lang))
+            marks = {lang: sorted(PLACEHOLDER.findall(row.get(lang) or "")) for lang in LANGS}
+            if len({tuple(m) for m in marks.values()}) > 1:
+                problems.append("%s: %s: placeholders differ between languages" % (name, key))
+            texts[key], where[key] = row, name
+    return texts, problems
+
+
+def tables(texts):
+    return {lang: {k: texts[k][lang] for k in sorted(texts)} for lang in LANGS}
+
+
+def render(table):
+    return json.dumps(table, ensure_ascii=False, indent=1) + "\n"
 
 
 def main():
-    os.makedirs(os.path.join(ROOT, "assets/locale"), exist_ok=True)
-    for i, lang in enumerate(LANGS):
-        table = {k: v[i] for k, v in TEXTS.items()}
-        with open(os.path.join(ROOT, "assets/locale/%s.json" % lang), "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    print("%d tables of %d texts" % (len(LANGS), len(TEXTS)))
+    check = "--check" in sys.argv[1:]
+    texts, problems = read_sources()
+    for p in problems:
+        print("gen_locale: " + p, file=sys.stderr)
+    if problems:
+        return 1
+    stale = []
+    for lang, table in tables(texts).items():
+        path = os.path.join(OUT, lang + ".json")
+        want = render(table)
+        have = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if have == want:
+            continue
+        if check:
+            stale.append(path)
+        else:
+            os.makedirs(OUT, exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(want)
+    if stale:
+        for path in stale:
+            print("gen_locale: %s is out of date; run tools/gen_locale.py" % os.path.relpath(path, ROOT), file=sys.stderr)
+        return 1
+    print("%d tables of %d texts" % (len(LANGS), len(texts)))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
