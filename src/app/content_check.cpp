@@ -127,6 +127,14 @@ struct Recorder {
   }
 };
 
+// The runs below make thousands of save points into a folder nobody keeps; a
+// folder in memory, where the system has one, spares the disk every flush.
+fs::path scratchFolder() {
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 // A state of the game scene to run every method in: 0 as the scene starts,
 // 1 every flag set, 2 every flag clear, 3+ flags drawn at random.
 void applyState(Host& host, int state, int mapNo) {
@@ -147,7 +155,7 @@ void discoverScene(const SceneCatalog& catalog, const fs::path& assetsDir, const
   Recorder rec{facts, scene, false, false, {}, {}, false};
   LineSink sink([&](std::string_view l) { rec.line(l); });
   std::ostream trace(&sink);
-  fs::path saveDir = fs::temp_directory_path() / ("kingskey-discovery-" + std::to_string(::getpid()));
+  fs::path saveDir = scratchFolder() / ("kingskey-discovery-" + std::to_string(::getpid()));
   HostOptions opt;
   opt.assetsDir = assetsDir;
   opt.saveDir = saveDir;
