@@ -7,7 +7,7 @@ import math
 from palette import GOLD, INK, IRON, TIN, WOOD, CLAY
 from parts import (clay, crown_emblem, crown_shape, crowned_lion, gem, glass_bead, glint, gold,
                    gold_dark, halo, iron, key_shape, lin, rad, rivet, shadow_filter,
-                   silhouette_filter, tin, wood, gem_outline)
+                   silhouette_filter, tin, wood, gem_outline, roman)
 from svg import Doc, circle, ellipse, g, n, path, poly, rect
 
 SIZE = 256
@@ -62,7 +62,7 @@ def _stone(doc, num, v):
             # the mount's lower plate carries an engraving of three numerals
             body.append(rect(72, 206, 112, 34, rx=8, fill=gold(doc), stroke=INK,
                              stroke_width=3))
-            body.append(_roman_row(["VI", "VIII", "V"], 128, 223, 12, GOLD[0]))
+            body.append(roman(["VI", "VIII", "V"], 128, 223, 13, GOLD[0], 2.2))
         return body
     # B: the glass bead on a plain cord
     body = []
@@ -70,30 +70,6 @@ def _stone(doc, num, v):
                      stroke=WOOD[1], stroke_width=6, stroke_linecap="round"))
     body.append(glass_bead(doc, cut, colour, cx, cy, s * 0.92, LW))
     return body
-
-
-def _roman_row(words, cx, cy, h, colour):
-    """Roman numerals drawn as strokes (no font): I, V and X only."""
-    glyph_w = {"I": 0.25, "V": 0.7, "X": 0.7}
-    gap = h * 0.25
-    space = h * 0.8
-    total = sum(sum(glyph_w[c] * h + gap for c in w) - gap for w in words) + space * (len(words) - 1)
-    x = cx - total / 2
-    d = []
-    for wi, w in enumerate(words):
-        for c in w:
-            gw = glyph_w[c] * h
-            t, b = cy - h / 2, cy + h / 2
-            if c == "I":
-                d.append(f"M{n(x + gw / 2)},{n(t)} L{n(x + gw / 2)},{n(b)}")
-            elif c == "V":
-                d.append(f"M{n(x)},{n(t)} L{n(x + gw / 2)},{n(b)} L{n(x + gw)},{n(t)}")
-            else:
-                d.append(f"M{n(x)},{n(t)} L{n(x + gw)},{n(b)} M{n(x + gw)},{n(t)} L{n(x)},{n(b)}")
-            x += gw + gap
-        x += space - gap
-    return path(" ".join(d), fill="none", stroke=colour, stroke_width=max(1.5, h * 0.16),
-                stroke_linecap="round", stroke_linejoin="round")
 
 
 def _key(doc, v):

@@ -151,6 +151,12 @@ def gem_outline(cut, cx, cy, s):
                 f"A{n(s)},{n(s * 0.75)} 0 0 1 {n(cx - s)},{n(cy + s * 0.35)} "
                 f"C{n(cx - s)},{n(cy - s * 0.1)} {n(cx - s * 0.45)},{n(cy - s * 0.6)} "
                 f"{n(cx)},{n(cy - s * 1.15)}Z")
+    if cut == "hexagon":
+        return pts_path(regular(cx, cy, s * 1.05, 6, 0))
+    if cut == "triangle":
+        return pts_path(regular(cx, cy + s * 0.2, s * 1.2, 3, -90))
+    if cut == "lozenge":
+        return pts_path([(cx, cy - s * 1.1), (cx + s * 0.9, cy), (cx, cy + s * 1.1), (cx - s * 0.9, cy)])
     if cut == "round":
         return (f"M{n(cx - s)},{n(cy)} A{n(s)},{n(s)} 0 1 1 {n(cx + s)},{n(cy)} "
                 f"A{n(s)},{n(s)} 0 1 1 {n(cx - s)},{n(cy)}Z")
@@ -376,3 +382,45 @@ def bevel_frame(doc, x, y, w, h, t, outer, inner_dark="#000", rx=0):
     out.append(rect(x + t, y + t, w - 2 * t, h - 2 * t, rx=max(0, rx - t), fill=inner_dark,
                     stroke=INK, stroke_width=2))
     return g(out)
+
+
+def roman(words, cx, cy, h, colour, width=None, bars=False):
+    """Roman numerals drawn as strokes (no font): I, V and X. With bars,
+    a rule above and below the whole numeral, as on a clock dial."""
+    glyph_w = {"I": 0.22, "V": 0.62, "X": 0.62}
+    gap = h * 0.2
+    space = h * 0.7
+    if isinstance(words, str):
+        words = [words]
+    total = sum(sum(glyph_w[c] * h + gap for c in w) - gap for w in words) + space * (len(words) - 1)
+    x = cx - total / 2
+    d = []
+    t, b = cy - h / 2, cy + h / 2
+    for w in words:
+        for c in w:
+            gw = glyph_w[c] * h
+            if c == "I":
+                d.append(f"M{n(x + gw / 2)},{n(t)} L{n(x + gw / 2)},{n(b)}")
+            elif c == "V":
+                d.append(f"M{n(x)},{n(t)} L{n(x + gw / 2)},{n(b)} L{n(x + gw)},{n(t)}")
+            else:
+                d.append(f"M{n(x)},{n(t)} L{n(x + gw)},{n(b)} M{n(x + gw)},{n(t)} L{n(x)},{n(b)}")
+            x += gw + gap
+        x += space - gap
+    sw = width or max(1.5, h * 0.16)
+    if bars:
+        x0, x1 = cx - total / 2 - sw, cx + total / 2 + sw
+        d.append(f"M{n(x0)},{n(t - sw * 0.2)} L{n(x1)},{n(t - sw * 0.2)} "
+                 f"M{n(x0)},{n(b + sw * 0.2)} L{n(x1)},{n(b + sw * 0.2)}")
+    return path(" ".join(d), fill="none", stroke=colour, stroke_width=sw,
+                stroke_linecap="round" if not bars else "square", stroke_linejoin="round")
+
+
+def roman_of(k):
+    vals = [(10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")]
+    out = ""
+    for v, s in vals:
+        while k >= v:
+            out += s
+            k -= v
+    return out
