@@ -137,6 +137,30 @@ SDL_Texture* Painter::textTexture(const std::string& s, int size, Color c, int w
   return tex;
 }
 
+int Painter::wrapWidth(const Visual& v, double boxWidth) {
+  // A label keeps clear of its shape's outline; a text may use its whole box.
+  if (v.kind == Visual::Kind::Shape) return std::max(8, int(boxWidth) - 6);
+  return boxWidth > 8 ? int(boxWidth) : 0;
+}
+
+bool Painter::measure(const std::string& s, int size, int wrap, const std::string& language, int& w, int& h) {
+  w = h = 0;
+  const std::string drawing = language_;
+  language_ = language;  // faceFor() picks from this language's chain
+  int face = faceFor(s);
+  language_ = drawing;
+  TTF_Font* f = face >= 0 ? font(face, size) : nullptr;
+  if (!f) return false;
+  if (s.empty()) return true;
+  SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap))
+                               : TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surf) return false;
+  w = surf->w;
+  h = surf->h;
+  SDL_FreeSurface(surf);
+  return true;
+}
+
 SDL_Texture* Painter::picture(const std::string& file) {
   auto it = textures_.find(file);
   if (it != textures_.end()) return it->second;
@@ -233,7 +257,7 @@ void Painter::draw(Engine& engine) {
           int w = 0, h = 0;
           Color c = v.textColor;
           c.a = static_cast<uint8_t>(std::lround(c.a * p.alpha));
-          SDL_Texture* t = textTexture(label, v.fontSize, v.textColor, std::max(8, int(r.w) - 6), w, h);
+          SDL_Texture* t = textTexture(label, v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
           if (t) {
             SDL_SetTextureAlphaMod(t, c.a);
             SDL_FRect dst{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, float(w), float(h)};
@@ -254,7 +278,7 @@ void Painter::draw(Engine& engine) {
       }
       case Visual::Kind::Text: {
         int w = 0, h = 0;
-        SDL_Texture* t = textTexture(engine.textOf(v), v.fontSize, v.textColor, r.w > 8 ? int(r.w) : 0, w, h);
+        SDL_Texture* t = textTexture(engine.textOf(v), v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
         if (!t) break;
         SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
         SDL_FRect dst{float(p.cx - w / 2.0), float(p.cy - h / 2.0), float(w), float(h)};

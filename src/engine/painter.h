@@ -36,6 +36,13 @@ class Painter {
   void outline(const SDL_FRect& r, Color c);
   void text(const std::string& s, int size, Color c, const SDL_FRect& box);
   SDL_Renderer* renderer() { return renderer_; }
+  // The size `s` takes when drawn: `size` points in the fonts of `language`,
+  // wrapped at `wrap` pixels (0: one line). This is the layout draw() uses,
+  // so tests can hold every text to its box.
+  bool measure(const std::string& s, int size, int wrap, const std::string& language, int& w, int& h);
+  // The width at which draw() wraps the text of `v` in a box `boxWidth`
+  // wide (0: one line), and the room it leaves the text inside that box.
+  static int wrapWidth(const Visual& v, double boxWidth);
   // Texture cache sizes, for tests and benchmarks.
   size_t cachedTextures() const { return textures_.size() + texts_.size(); }
 
