@@ -96,3 +96,12 @@ class Doc:
         if self.defs:
             defs = "<defs>\n" + "\n".join(self.defs.values()) + "\n</defs>\n"
         return head + defs + "\n".join(self.body) + "\n</svg>\n"
+
+
+def embed(target, source, transform):
+    """Draws `source` inside `target` under a transform, taking over its
+    definitions (the first definition of an id wins, so sources drawn
+    together must agree on shared ids, as all our parts do)."""
+    for k, v in source.defs.items():
+        target.use_def(k, v)
+    return g(source.body, transform=transform)
