@@ -54,6 +54,12 @@ void Player::boot(const std::string& scene) {
 }
 
 void Player::tap(const std::string& handler, std::initializer_list<std::string_view> onScreen) {
+  if (beforeTap) {
+    auto hook = std::move(beforeTap);
+    beforeTap = nullptr;
+    hook(handler);
+    beforeTap = std::move(hook);
+  }
   follow();
   for (std::string_view slot : onScreen)
     EXPECT_FALSE(hidden(slot)) << "tapped " << handler << " while " << slot << " was hidden, at "
@@ -61,6 +67,19 @@ void Player::tap(const std::string& handler, std::initializer_list<std::string_v
   script_ << "tap " << handler << "\n";
   host_->tap(handler);
   follow();
+}
+
+bool Player::onScreen(const std::string& object) {
+#ifdef KK_WALK_WITH_ENGINE
+  if (auto* engine = dynamic_cast<engine::Engine*>(backend_.get())) {
+    const auto& objects = engine->scene().objects;
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (objects[i].name == object) return engine->visible(static_cast<int>(i));
+  }
+#else
+  (void)object;
+#endif
+  return false;
 }
 
 void Player::wait(double seconds) {

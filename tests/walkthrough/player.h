@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -58,6 +59,13 @@ class Player {
   // `solution`, one press at a time, as a player who knows the code would,
   // then waits for the lock to open and its reveal to run.
   void solveWheels(int lock, const std::vector<int>& solution, int positions, double revealSeconds);
+
+  // Runs before every tap with the handler about to be tapped; taps made
+  // inside it do not call it again. A test steps aside from the route here.
+  std::function<void(const std::string& handler)> beforeTap;
+  // True when the authored scene shows `object` (itself and every parent
+  // active); on the logic alone, where there is no scene, always false.
+  bool onScreen(const std::string& object);
 
   GameManager& gm();
   Host& host() { return *host_; }

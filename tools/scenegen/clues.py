@@ -1,0 +1,224 @@
+"""The clues of the fifteen locks (tools/data/clues.json, explained in
+docs/puzzle-design.md): what each wall, panel or item close-up shows, and
+the symbols on every wheel. Clues are pictures and words inside views the
+scene already has; they add no control and change nothing the game does.
+
+Every clue sits in its view as one object named by its id, so tests can
+find it; its parts are named after it. Symbols come from the art library
+(art/symbols/ID.png) once drawn, and until then from a stand-in drawn with
+shapes and glyphs."""
+import math
+import os
+
+from .art import raster_of
+
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
+
+GEM_FILL = {"red": "#c23a46", "orange": "#e07a2a", "yellow": "#f0c850", "green": "#3f9a52",
+            "blue": "#3e5aa8", "purple": "#7a3fa0", "white": "#efe9e0", "black": "#24222a"}
+ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"]
+ARROWS = "↑↗→↘↓↙←↖"
+SHAPES = {"circle": "●", "triangle": "▲", "square": "■", "diamond": "◆", "star": "★", "heart": "♥",
+          "cross": "✚", "moon": "☾", "sun": "☀", "crown": "♛", "key": "⚷", "shield": "⛨"}
+MOONS = ["●", "☽", "◐", "◕", "○", "◔", "◑", "☾"]  # stand-ins, new moon first
+SUITS = {"spade": "♠", "heart": "♥", "diamond": "♦", "club": "♣"}
+RUNES = "ᚠᚢᚦᚨᚱᚲᚷᚹᚺᚾᛁᛃ"
+INK, BRASS, PARCHMENT = "#1c140f", "#c8a050", "#efe2c4"
+
+
+def symbol(sc, sid, size):
+    """A visual for symbol `sid` at `size` pixels."""
+    path = raster_of(sc, sid)
+    if path and os.path.exists(os.path.join(ASSETS, path)):
+        return {"picture": path}
+    kind, _, rest = sid.partition("_")
+    font = int(size * 0.55)
+    if kind == "gem":
+        return {"shape": "ellipse", "fill": GEM_FILL[rest], "line": INK, "label": "", "font_size": font}
+    glyph = {"digit": lambda r: r, "roman": lambda r: ROMAN[int(r) - 1], "arrow": lambda r: ARROWS[int(r)],
+             "shape": lambda r: SHAPES[r], "moon": lambda r: MOONS[int(r)], "suit": lambda r: SUITS[r],
+             "rune": lambda r: RUNES[int(r)], "clock": lambda r: str(int(r) or 12)}.get(kind)
+    if glyph:
+        return {"shape": "ellipse" if kind in ("clock", "moon") else "rect", "fill": BRASS, "line": INK,
+                "label": glyph(rest), "font_size": font, "text_color": INK}
+    if kind == "beast":
+        return {"shape": "rect", "fill": BRASS, "line": INK, "label_key": "clue.beast." + rest,
+                "font_size": max(18, int(size * 0.22)), "text_color": INK}
+    raise ValueError("no symbol " + sid)
+
+
+class Clue:
+    """Builds the objects of one clue inside its view."""
+
+    def __init__(self, sc, clue, view):
+        self.sc, self.id, self.n = sc, clue["id"], 0
+        self.root = sc.add({"name": self.id, "pos": [0, -250], "size": [940, 560]}, view)
+        if clue.get("caption"):
+            self.text(clue["caption"], (0, 240), (900, 100), 30)
+
+    def part(self, pos, size, visual=None, parent=None, rotation=0):
+        self.n += 1
+        o = {"name": "%s %d" % (self.id, self.n), "pos": [round(pos[0]), round(pos[1])], "size": list(size)}
+        if visual:
+            o["visual"] = visual
+        if rotation:
+            o["rotation"] = rotation
+        return self.sc.add(o, parent or self.id)
+
+    def sym(self, sid, pos, size=110, parent=None):
+        return self.part(pos, (size, size), symbol(self.sc, sid, size), parent)
+
+    def text(self, key, pos, size, font, color="#f4ead8"):
+        return self.part(pos, size, {"text_key": key, "font_size": font, "color": color})
+
+    def row(self, sids, y, size=110):
+        step = min(size + 30, 900 / max(1, len(sids)))
+        for i, s in enumerate(sids):
+            self.sym(s, ((i - (len(sids) - 1) / 2) * step, y), size)
+
+
+def draw(sc, clue, view):
+    c = Clue(sc, clue, view)
+    kind = clue["kind"]
+    if kind == "sequence":
+        c.row(clue["symbols"], 40, 140 if len(clue["symbols"]) < 5 else 120)
+    elif kind == "tally":
+        for i, g in enumerate(clue["groups"]):
+            x = (i - 1.5) * 220
+            jar = c.part((x, -20), (180, 300), {"shape": "rect", "fill": "#74492b", "line": INK, "label": ""})
+            c.sym(g["mark"], (0, 110), 80, jar["name"])
+            for k in range(g["count"]):
+                c.part(((k % 2 - 0.5) * 70, -10 - (k // 2) * 58), (56, 44),
+                       {"shape": "ellipse", "fill": "#f0c850", "line": INK, "label": ""}, jar["name"])
+    elif kind == "compass":
+        c.part((0, -10), (460, 460), {"shape": "ellipse", "fill": "#3b3942", "line": BRASS, "label": ""})
+        for p in range(8):
+            a = math.radians(p * 45)
+            c.part((205 * math.sin(a), -10 + 205 * math.cos(a)), (18, 18),
+                   {"shape": "ellipse", "fill": BRASS, "line": INK, "label": ""})
+        for f in clue["flags"]:
+            a = math.radians(f["point"] * 45)
+            c.sym(f["mark"], (150 * math.sin(a), -10 + 150 * math.cos(a)), 76)
+    elif kind == "riddle":
+        c.text(clue["heading"], (0, 240), (900, 100), 34)
+        for i, line in enumerate(clue["lines"]):
+            y = 150 - i * 120
+            c.sym(line["mark"], (-390, y), 80)
+            c.text(line["text"], (60, y), (760, 110), 28)
+    elif kind == "scatter":
+        cols = 6
+        for i, s in enumerate(clue["symbols"]):
+            r, k = divmod(i, cols)
+            c.sym(s, ((k - 2.5) * 140 + (35 if r % 2 else -15), 150 - r * 125), 90)
+    elif kind == "chart":
+        for i, (a, b) in enumerate(clue["pairs"]):
+            col, r = divmod(i, 4)
+            x, y = -230 + col * 460, 150 - r * 120
+            c.sym(a, (x - 90, y), 90)
+            c.part((x, y), (60, 8), {"shape": "rect", "fill": BRASS, "line": BRASS, "label": ""})
+            c.sym(b, (x + 90, y), 90)
+    elif kind == "ring":
+        n = len(clue["ring"])
+        for i, s in enumerate(clue["ring"]):
+            a = math.radians(i * 360 / n)
+            pos = (190 * math.sin(a), -10 + 190 * math.cos(a))
+            if s.startswith("roman_"):
+                frame = c.part(pos, (110, 110), {"shape": "ellipse", "fill": "#121c3e", "line": BRASS, "label": ""})
+                c.sym(s, (0, 0), 56, frame["name"])
+            else:
+                c.sym(s, pos, 110)
+    elif kind == "banners":
+        for i, b in enumerate(clue["banners"]):
+            h = 90 + 80 * b["length"]
+            x = (i - 1.5) * 210
+            c.part((x, 200), (180, 16), {"shape": "rect", "fill": "#4a5257", "line": INK, "label": ""})
+            c.part((x, 192 - h / 2), (130, h), {"shape": "rect", "fill": GEM_FILL[b["mark"][4:]], "line": INK, "label": ""})
+    elif kind == "statues":
+        for i, s in enumerate(clue["statues"]):
+            x = (i - 1.5) * 220
+            c.sym(s["symbol"], (x, 60), 150)
+            plinth = c.part((x, -110), (170, 120), {"shape": "rect", "fill": "#76716f", "line": INK, "label": ""})
+            c.sym(s["mark"], (0, 0), 70, plinth["name"])
+    elif kind == "path":
+        gw, gh = clue["grid"]
+        cell = 95
+
+        def at(p):
+            return ((p[0] - (gw - 1) / 2) * cell, -20 + (p[1] - (gh - 1) / 2) * cell)
+        for x in range(gw):
+            for y in range(gh):
+                c.part(at((x, y)), (cell - 6, cell - 6), {"shape": "rect", "fill": "#3b3942", "line": "#57545c", "label": ""})
+        pts = clue["points"]
+        c.sym(clue["start"], at(pts[0]), 80)
+        for p in pts[1:-1]:
+            c.part(at(p), (40, 56), {"shape": "ellipse", "fill": "#9a928a", "line": INK, "label": ""})
+        c.sym(clue["end"], at(pts[-1]), 80)
+    elif kind == "lamps":
+        gw, _ = clue["grid"]
+        for i, lit in enumerate(clue["lamps"]):
+            r, k = divmod(i, gw)
+            lamp = c.part(((k - 1) * 170, 130 - r * 170), (120, 120),
+                          {"shape": "ellipse", "fill": "#f0c850" if lit else "#2c3236", "line": INK,
+                           "label": str(i + 1), "font_size": 40, "text_color": INK if lit else "#9aa3a6"})
+            if lit:  # a glow round the burning lamp
+                c.part((0, 0), (170, 170), {"shape": "ellipse", "fill": "#f0c85040", "line": "#f0c85000", "label": ""},
+                       lamp["name"])
+    elif kind == "clock":
+        c.part((0, -20), (470, 470), {"shape": "ellipse", "fill": PARCHMENT, "line": INK, "label": ""})
+        for hour in range(12):
+            a = math.radians(hour * 30)
+            c.part((200 * math.sin(a), -20 + 200 * math.cos(a)), (14, 14),
+                   {"shape": "ellipse", "fill": INK, "line": INK, "label": ""})
+        for hand in clue["hands"]:
+            a = math.radians(hand["hour"] * 30)
+            c.part((75 * math.sin(a), -20 + 75 * math.cos(a)), (12, 150),
+                   {"shape": "rect", "fill": INK, "line": INK, "label": ""}, rotation=-hand["hour"] * 30)
+            c.sym(hand["mark"], (175 * math.sin(a), -20 + 175 * math.cos(a)), 56)
+    elif kind == "message":
+        c.text(clue["text"], (0, 60), (880, 360), 36)
+    else:
+        raise ValueError("%s: no way to draw a %s clue" % (clue["id"], kind))
+
+
+def wheels(sc, nn, lock):
+    """The wheel pictures of lock nn, and each wheel's first look."""
+    symbols = lock["symbols"]
+    name = "Ans%sbuttonPicture" % nn
+    if hasattr(sc, "pictures") and name in sc.pictures:
+        sc.pictures[name] = [symbol(sc, s, 150) for s in symbols]
+    for k in range(lock["wheels"]):
+        wheel = sc.objects.get("Ans%sbutton_0[%d]" % (nn, k))
+        if wheel is not None:
+            wheel["visual"] = symbol(sc, symbols[0], 150)
+
+
+def panel_marks(sc, nn, lock):
+    """What a lock's own panel shows beside its wheels: a mark over each
+    wheel, or a line of words."""
+    for k, mark in enumerate(lock.get("panel_marks", [])):
+        wheel = sc.objects.get("Ans%sbutton_0[%d]" % (nn, k))
+        if wheel is None:
+            continue
+        parent = sc.parent_of(wheel["name"])
+        size = wheel.get("size", [150, 150])
+        pos = wheel.get("pos", [0, 0])
+        sc.add({"name": "clue%s_mark%d" % (nn, k + 1), "pos": [pos[0], pos[1] + size[1] / 2 + 60],
+                "size": [80, 80], "visual": symbol(sc, mark, 80)}, parent)
+    if lock.get("panel_text"):
+        view = "CI_Ans%s[1]" % nn
+        if view in sc.objects:
+            sc.add({"name": "clue%s_panel" % nn, "pos": [0, -420], "size": [900, 80],
+                    "visual": {"text_key": lock["panel_text"], "font_size": 32, "color": "#f4ead8"}}, view)
+
+
+def place(sc, data):
+    if not sc.game:
+        return
+    for nn, lock in data["locks"].items():
+        if "symbols" in lock:
+            wheels(sc, nn, lock)
+            panel_marks(sc, nn, lock)
+        for clue in lock["clues"]:
+            if clue["view"] not in sc.objects:
+                raise ValueError("%s: the scene has no view %s" % (clue["id"], clue["view"]))
+            draw(sc, clue, clue["view"])
