@@ -33,7 +33,7 @@ def item_family():
 
 def load_more():
     # further families live in their own modules and register here
-    for mod in ("ui", "symbols", "fixtures", "rooms", "medals", "title", "endings", "icon"):
+    for mod in ("ui", "symbols", "fixtures", "rooms", "medals", "title", "endings", "icon", "closeups"):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), mod + ".py")
         if os.path.exists(path):
             m = __import__(mod)

@@ -1,0 +1,257 @@
+"""Close-up grounds (960 x 1200): what the player sees when leaning in to
+a wall, into a box, at a lock; the scene lays the fixture, the items and
+the controls over them. And the clue pieces the walls are drawn with:
+coins and jars, pennants and a compass rose, banners, plinths, lamps,
+footprints on tiles, a clock face and its hands, a ring of windows."""
+import math
+import random
+
+from palette import GOLD, INK, IRON, PARCHMENT, ROYAL_BLUE, ROYAL_RED, STONE, WOOD, NIGHT
+from parts import (crown_emblem, gold, gold_dark, halo, iron, lin, planks, rad, rivet, stone,
+                   stone_wall, wood, star_pts)
+from svg import Doc, circle, ellipse, g, n, path, poly, rect
+
+CW, CH = 960, 1200
+WALL_TINT = {"room1": ("#000", 0), "room2": ("#102040", 0.12), "room3": ("#103020", 0.12),
+             "room4": ("#403010", 0.12), "box": ("#1a1008", 0.3), "gate": ("#203050", 0.3),
+             "switch": ("#6a2a18", 0.4), "hall": ("#5a1010", 0.1)}
+
+
+def wall(kind, seed):
+    d = Doc(CW, CH)
+    course = 56 if kind == "switch" else 110
+    d.add(stone_wall(d, 0, 0, CW, CH, seed, course=course, block=(160, 300) if kind != "switch" else (120, 170),
+                     tone=0 if kind in ("box", "gate", "switch") else 1))
+    c, op = WALL_TINT[kind]
+    if op:
+        d.add(rect(0, 0, CW, CH, fill=c, opacity=op))
+    return d
+
+
+def box_inside(kind):
+    """Looking down into an open box: its walls in perspective, lining on the floor."""
+    d = Doc(CW, CH)
+    mat = iron(d) if kind == "iron" else wood(d)
+    d.add(rect(0, 0, CW, CH, fill=WOOD[0] if kind != "iron" else IRON[0]))
+    inner = (140, 180, CW - 140, CH - 160)
+    x0, y0, x1, y1 = inner
+    for pts, op in (([(0, 0), (CW, 0), (x1, y0), (x0, y0)], 0.0), ([(0, 0), (x0, y0), (x0, y1), (0, CH)], 0.25),
+                    ([(CW, 0), (CW, CH), (x1, y1), (x1, y0)], 0.35), ([(0, CH), (x0, y1), (x1, y1), (CW, CH)], 0.1)):
+        d.add(poly(pts, fill=mat, stroke=INK, stroke_width=4))
+        d.add(poly(pts, fill="#000", opacity=op))
+    lining = rad(d, "lining", [(0, ROYAL_RED[2] if kind != "iron" else ROYAL_BLUE[2], 1),
+                               (1, ROYAL_RED[0] if kind != "iron" else ROYAL_BLUE[0], 1)], 0.5, 0.45, 0.7)
+    d.add(rect(x0, y0, x1 - x0, y1 - y0, fill=lining, stroke=INK, stroke_width=4))
+    for k in range(1, 6):
+        y = y0 + k * (y1 - y0) / 6
+        d.add(path(f"M{x0},{n(y)} L{x1},{n(y)}", stroke="#000", stroke_width=2, opacity=0.2))
+    if kind == "key":
+        d.add(g(crown_emblem(d, CW / 2, 140, 110, gold(d), 4)))
+    for x, y in ((60, 60), (CW - 60, 60), (60, CH - 60), (CW - 60, CH - 60)):
+        d.add(rivet(d, x, y, 12, "gold" if kind == "key" else "iron"))
+    return d
+
+
+def lock_plate(kind):
+    """The face of a code lock: iron, riveted, a brass rim; the wheels,
+    lever or switches sit on it."""
+    d = Doc(CW, CH)
+    d.add(rect(0, 0, CW, CH, fill=STONE[1]))
+    d.add(rect(40, 40, CW - 80, CH - 80, rx=40, fill=iron(d), stroke=INK, stroke_width=6))
+    d.add(rect(70, 70, CW - 140, CH - 140, rx=28, fill="none", stroke=gold(d), stroke_width=10))
+    d.add(rect(90, 90, CW - 180, CH - 180, rx=20, fill=IRON[1], stroke=INK, stroke_width=4))
+    for x in (70, CW - 70):
+        for y in range(120, CH - 80, 160):
+            d.add(rivet(d, x, y, 10))
+    if kind == "switches":
+        for r in range(3):
+            for c in range(3):
+                x, y = 200 + c * 280, 250 + r * 300
+                d.add(rect(x - 100, y - 130, 200, 260, rx=16, fill=IRON[0], stroke=INK, stroke_width=3, opacity=0.7))
+    elif kind == "lever":
+        d.add(circle(CW / 2, 360, 150, fill=NIGHT[1], stroke=gold(d), stroke_width=14))
+    d.add(crown_emblem(d, CW / 2, CH - 120, 110, gold(d), 4))
+    return d
+
+
+# ------------------------------------------------------------- clue pieces
+
+
+def coin():
+    d = Doc(80, 80)
+    d.add(circle(40, 40, 34, fill=gold(d), stroke=INK, stroke_width=4))
+    d.add(circle(40, 40, 24, fill="none", stroke=GOLD[1], stroke_width=3))
+    d.add(crown_emblem(d, 40, 48, 26, GOLD[4], 2))
+    return d
+
+
+def jar():
+    d = Doc(240, 300)
+    f = lin(d, "jar", [(0, "#c98a5a"), (1, "#6a3a20")], 0, 0, 1, 0)
+    d.add(path("M70,20 L170,20 L170,50 Q230,90 226,180 Q222,280 120,290 Q18,280 14,180 Q10,90 70,50Z",
+               fill=f, stroke=INK, stroke_width=5))
+    d.add(rect(60, 10, 120, 24, rx=8, fill="#8a5038", stroke=INK, stroke_width=4))
+    d.add(circle(120, 170, 60, fill="#efe2c4", stroke=INK, stroke_width=4))  # the label plate for a mark
+    return d
+
+
+def compass_rose():
+    d = Doc(800, 800)
+    c = 400
+    d.add(circle(c, c, 380, fill=lin(d, "parch", [(0, PARCHMENT[2]), (1, PARCHMENT[1])]), stroke=INK, stroke_width=6))
+    d.add(circle(c, c, 340, fill="none", stroke=INK, stroke_width=3))
+    for k in range(8):
+        a = math.radians(k * 45 - 90)
+        long_ = k % 2 == 0
+        r = 330 if long_ else 220
+        w = 50 if long_ else 34
+        tip = (c + r * math.cos(a), c + r * math.sin(a))
+        l = (c + w * math.cos(a - math.pi / 2), c + w * math.sin(a - math.pi / 2))
+        rr = (c + w * math.cos(a + math.pi / 2), c + w * math.sin(a + math.pi / 2))
+        d.add(poly([tip, l, (c, c)], fill=ROYAL_RED[1] if long_ else GOLD[2], stroke=INK, stroke_width=3))
+        d.add(poly([tip, rr, (c, c)], fill=ROYAL_RED[0] if long_ else GOLD[1], stroke=INK, stroke_width=3))
+    d.add(circle(c, c, 30, fill=gold(d), stroke=INK, stroke_width=4))
+    # north marked by a crown, not a letter
+    d.add(crown_emblem(d, c, 44, 60, gold(d), 3))
+    return d
+
+
+def pennant():
+    d = Doc(120, 260)
+    d.add(rect(52, 20, 12, 240, fill=wood(d), stroke=INK, stroke_width=3))
+    d.add(poly([(64, 24), (118, 50), (64, 80)], fill=ROYAL_RED[1], stroke=INK, stroke_width=3))
+    d.add(rect(70, 90, 50, 50, rx=6, fill="#efe2c4", stroke=INK, stroke_width=3))  # plate for its numeral
+    return d
+
+
+def hanging_banner(length):
+    """A banner whose length is `length` steps (1-4) of 150 px."""
+    h = 120 + 150 * length
+    d = Doc(200, h + 20)
+    d.add(rect(10, 4, 180, 18, rx=6, fill=gold(d), stroke=INK, stroke_width=3))
+    d.add(path(f"M24,20 L176,20 L176,{h} L100,{h - 50} L24,{h}Z", fill="#efe2c4", stroke=INK, stroke_width=4))
+    d.add(circle(100, 100, 56, fill="none", stroke=GOLD[1], stroke_width=4))  # ring for its stone
+    return d
+
+
+def plinth():
+    d = Doc(260, 200)
+    d.add(rect(20, 60, 220, 130, fill=stone(d), stroke=INK, stroke_width=5))
+    d.add(rect(6, 40, 248, 30, fill=STONE[4], stroke=INK, stroke_width=4))
+    d.add(rect(80, 96, 100, 64, rx=6, fill=STONE[2], stroke=INK, stroke_width=3))  # plate for its numeral
+    return d
+
+
+def lamp(lit):
+    d = Doc(200, 200)
+    if lit:
+        d.add(halo(d, 100, 100, 100, "#ffd040", "lamphalo", 0.8))
+    d.add(circle(100, 100, 56, fill=iron(d), stroke=INK, stroke_width=5))
+    d.add(circle(100, 100, 40, fill="#ffe070" if lit else "#2a2418", stroke=INK, stroke_width=4))
+    if lit:
+        d.add(circle(88, 88, 12, fill="#fff", opacity=0.8))
+    return d
+
+
+def footprint():
+    d = Doc(100, 160)
+    d.add(ellipse(50, 100, 30, 50, fill=STONE[0], opacity=0.85))
+    for i, (x, y) in enumerate(((26, 36), (42, 26), (58, 26), (74, 36))):
+        d.add(ellipse(x, y, 9, 11, fill=STONE[0], opacity=0.85))
+    return d
+
+
+def tile():
+    d = Doc(160, 160)
+    rnd = random.Random(9)
+    d.add(rect(4, 4, 152, 152, rx=6, fill=STONE[3 + rnd.randint(0, 1)], stroke=INK, stroke_width=4))
+    d.add(rect(4, 4, 152, 8, fill="#fff", opacity=0.12))
+    return d
+
+
+def clock_face():
+    d = Doc(800, 800)
+    c = 400
+    d.add(circle(c, c, 380, fill=gold(d), stroke=INK, stroke_width=6))
+    d.add(circle(c, c, 340, fill="#f4ead0", stroke=INK, stroke_width=4))
+    for i in range(12):
+        a = math.radians(i * 30 - 90)
+        r0 = 290 if i % 3 else 260
+        d.add(path(f"M{n(c + r0 * math.cos(a))},{n(c + r0 * math.sin(a))} L{n(c + 330 * math.cos(a))},"
+                   f"{n(c + 330 * math.sin(a))}", stroke=INK, stroke_width=12 if i % 3 == 0 else 7,
+                   stroke_linecap="round"))
+    d.add(circle(c, c, 24, fill=gold(d), stroke=INK, stroke_width=4))
+    return d
+
+
+def clock_hand():
+    """A hand pointing up from its pivot at (40, 280); its tip carries a
+    round plate for a numeral."""
+    d = Doc(80, 300)
+    d.add(path("M34,280 L36,70 L44,70 L46,280Z", fill=INK))
+    d.add(circle(40, 40, 36, fill="#efe2c4", stroke=INK, stroke_width=5))
+    d.add(circle(40, 280, 14, fill=gold(d), stroke=INK, stroke_width=3))
+    return d
+
+
+def window():
+    d = Doc(200, 200)
+    d.add(circle(100, 100, 92, fill=gold_dark(d), stroke=INK, stroke_width=5))
+    d.add(circle(100, 100, 74, fill=NIGHT[1], stroke=INK, stroke_width=4))
+    d.add(path("M100,26 L100,174 M26,100 L174,100", stroke=INK, stroke_width=4, opacity=0.5))
+    return d
+
+
+def cloth(kind):
+    """Grounds for the bigger clues: a tapestry, a parchment chart, a stone frieze."""
+    if kind == "tapestry":
+        d = Doc(900, 1100)
+        f = lin(d, "tap", [(0, ROYAL_BLUE[2]), (1, ROYAL_BLUE[0])])
+        d.add(rect(20, 30, 860, 1050, fill=f, stroke=INK, stroke_width=6))
+        d.add(rect(50, 60, 800, 990, fill="none", stroke=GOLD[3], stroke_width=8))
+        d.add(rect(0, 10, 900, 30, rx=10, fill=wood(d), stroke=INK, stroke_width=4))
+        for x in range(60, 860, 40):
+            d.add(path(f"M{x},1080 l0,20", stroke=GOLD[3], stroke_width=5))
+        return d
+    if kind == "chart":
+        d = Doc(800, 1000)
+        d.add(rect(30, 30, 740, 940, fill=lin(d, "parch", [(0, PARCHMENT[2]), (1, PARCHMENT[1])]), stroke=INK,
+                   stroke_width=5))
+        for y in (30, 970):
+            d.add(rect(10, y - 24, 780, 48, rx=24, fill=wood(d), stroke=INK, stroke_width=4))
+        return d
+    d = Doc(900, 300)
+    d.add(rect(0, 0, 900, 300, fill=stone(d), stroke=INK, stroke_width=6))
+    d.add(rect(24, 24, 852, 252, fill=STONE[2], stroke=INK, stroke_width=4))
+    for x in (0, 880):
+        d.add(rect(x, 0, 20, 300, fill=STONE[4], stroke=INK, stroke_width=3))
+    return d
+
+
+def entries():
+    for kind, seed in (("room1", 11), ("room2", 12), ("room3", 13), ("room4", 14), ("box", 15), ("gate", 16),
+                       ("switch", 17), ("hall", 18)):
+        yield f"closeups/wall_{kind}", wall(kind, seed), f"a wall seen close, as in {kind} (960x1200)"
+    yield "closeups/box_inside", box_inside("wood"), "looking into an open wooden chest, red lining"
+    yield "closeups/keybox_inside", box_inside("key"), "looking into an open key box, the crowned-key emblem"
+    yield "closeups/ironbox_inside", box_inside("iron"), "looking into an open iron box, blue lining"
+    yield "closeups/lock_wheels", lock_plate("wheels"), "a code lock's face for its wheels"
+    yield "closeups/lock_lever", lock_plate("lever"), "the lever lock's face, a round window for the moon"
+    yield "closeups/lock_switches", lock_plate("switches"), "the switch lock's face, nine places for switches"
+    yield "clues/coin", coin(), "a gold coin"
+    yield "clues/jar", jar(), "a clay jar with a round plate for a mark"
+    yield "clues/compass_rose", compass_rose(), "a compass rose, north marked by a crown"
+    yield "clues/pennant", pennant(), "a pennant on a stick with a plate for a numeral"
+    for k in range(1, 5):
+        yield f"clues/banner_{k}", hanging_banner(k), f"a pale banner {k} steps long, a ring for a stone"
+    yield "clues/plinth", plinth(), "a statue's plinth with a plate for a numeral"
+    yield "clues/lamp_on", lamp(True), "a lamp, lit"
+    yield "clues/lamp_off", lamp(False), "a lamp, dark"
+    yield "clues/footprint", footprint(), "a footprint, toes up"
+    yield "clues/tile", tile(), "a floor tile"
+    yield "clues/clock_face", clock_face(), "a large clock face without hands"
+    yield "clues/clock_hand", clock_hand(), "a clock hand pointing up, pivot low, a plate at its tip"
+    yield "clues/window", window(), "a round window in a gold frame"
+    for kind in ("tapestry", "chart", "frieze"):
+        yield f"clues/{kind}", cloth(kind), f"the ground of a {kind} clue"
+
