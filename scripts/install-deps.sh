@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config git python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core fonts-noto-cjk xvfb xauth imagemagick xdotool librsvg2-bin)
+  fonts-dejavu-core fonts-noto-cjk xvfb xauth imagemagick xdotool
+  libbackward-cpp-dev libdw-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

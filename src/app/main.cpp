@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_paths.h"
 #include "app/catalog.h"
+#include "app/command_line.h"
+#include "app/crash_log.h"
 #include "platform/host.h"
 #include "platform/save_store.h"
 #include "platform/script.h"
@@ -23,18 +26,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kingskey [--start-scene NAME] [--save-dir DIR] [--device-language LANG] [--ads fill|nofill] [--debug]\n"
-    "                play in a window\n"
-    "       kingskey headless [--start-scene NAME] [--save-dir DIR] [--script FILE]\n"
-    "                         [--device-language LANG] [--ads fill|nofill] [--debug] [--no-content]\n"
-    "       kingskey check-content      report what the scenes lack that the logic addresses\n"
-    "       kingskey discover-content   print, as JSON, what the logic addresses in each scene\n";
-
-std::string assetsDir() {
-  if (const char* env = std::getenv("KINGSKEY_ASSETS"); env && *env) return env;
-  return KK_ASSETS_DIR;
-}
+std::filesystem::path g_assets;
 
 struct Options {
   kk::HostOptions host;
@@ -45,52 +37,42 @@ struct Options {
   std::string screenshotOnQuit;
 };
 
-bool parse(const std::vector<std::string>& args, Options& o, bool window) {
+// The options of the window and the headless runner from a command line
+// that has been checked.
+void fill(const kk::app::CommandLine& cl, Options& o, bool window) {
   o.host.saveDir = kk::defaultSaveDir();
-  o.host.assetsDir = assetsDir();
+  o.host.assetsDir = g_assets;
   // Save points cost the game thread only the encoding; the host waits for
   // the writes when it ends.
   o.host.backgroundSaves = true;
 #ifdef KK_HAVE_ENGINE
   if (window) o.host.deviceLanguage = kk::engine::systemLanguage();
 #endif
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--start-scene" && value(v)) {
-      o.startScene = v;
-    } else if (a == "--save-dir" && value(v)) {
-      o.host.saveDir = v;
-    } else if (a == "--script" && value(v) && !window) {
-      o.scriptFile = v;
-    } else if (a == "--device-language" && value(v)) {
-      o.host.deviceLanguage = v;
-    } else if (a == "--ads" && value(v) && (v == "fill" || v == "nofill")) {
-      o.host.adsFill = v == "fill";
-    } else if (a == "--debug") {
-      o.host.debug = true;
-    } else if (a == "--no-content" && !window) {
-      o.content = false;
-    } else if (a == "--quit-after" && value(v) && window) {
-      o.quitAfter = std::atof(v.c_str());
-    } else if (a == "--screenshot-on-quit" && value(v) && window) {
-      o.screenshotOnQuit = v;
-    } else {
-      std::cerr << "kingskey: bad option " << a << "\n" << kUsage;
-      return false;
-    }
-  }
-  return true;
+  o.startScene = cl.value("--start-scene", o.startScene);
+  if (cl.has("--save-dir")) o.host.saveDir = cl.value("--save-dir");
+  o.scriptFile = cl.value("--script");
+  o.host.deviceLanguage = cl.value("--device-language", o.host.deviceLanguage);
+  if (cl.has("--ads")) o.host.adsFill = cl.value("--ads") == "fill";
+  o.host.debug = cl.has("--debug");
+  o.content = !cl.has("--no-content");
+  o.quitAfter = std::atof(cl.value("--quit-after", "0").c_str());
+  o.screenshotOnQuit = cl.value("--screenshot-on-quit");
 }
 
-int headless(const std::vector<std::string>& args) {
+// The trace of a run passes through a tail that a crash log can show.
+struct CrashGuard {
+  kk::app::TraceTail tail;
+  std::ostream trace;
+  CrashGuard(std::ostream& out, const std::filesystem::path& saveDir) : tail(out), trace(&tail) {
+    std::string notice = kk::app::takeCrashNotice(saveDir);
+    if (!notice.empty()) std::cerr << notice << "\n";
+    kk::app::installCrashLog(saveDir, KK_VERSION, &tail);
+  }
+};
+
+int headless(const kk::app::CommandLine& cl) {
   Options o;
-  if (!parse(args, o, false)) return 2;
+  fill(cl, o, false);
   kk::SceneCatalog catalog = kk::makeCatalog();
   std::unique_ptr<kk::ContentBackend> backend;
 #ifdef KK_HAVE_ENGINE
@@ -102,25 +84,33 @@ int headless(const std::vector<std::string>& args) {
     backend = std::make_unique<kk::engine::Engine>(eo);
   }
 #endif
-  kk::Host host(o.host, catalog, std::cout, backend.get());
+  CrashGuard guard(std::cout, o.host.saveDir);
+  kk::Host host(o.host, catalog, guard.trace, backend.get());
   std::string error;
   if (!host.loadScene(o.startScene, &error)) {
     std::cerr << "kingskey headless: " << error << "\n";
     return 2;
   }
-  if (o.scriptFile.empty()) return kk::runScript(host, std::cin, std::cerr, "stdin");
-  std::ifstream in(o.scriptFile);
-  if (!in) {
-    std::cerr << "kingskey headless: cannot read script " << o.scriptFile << "\n";
-    return 2;
+  int status = 0;
+  if (o.scriptFile.empty()) {
+    status = kk::runScript(host, std::cin, std::cerr, "stdin");
+  } else {
+    std::ifstream in(o.scriptFile);
+    if (!in) {
+      std::cerr << "kingskey headless: cannot read script " << o.scriptFile << "\n";
+      return 2;
+    }
+    status = kk::runScript(host, in, std::cerr, o.scriptFile);
   }
-  return kk::runScript(host, in, std::cerr, o.scriptFile);
+  guard.trace.flush();
+  kk::app::crashIfAsked();
+  return status;
 }
 
 #ifdef KK_HAVE_ENGINE
-int windowed(const std::vector<std::string>& args) {
+int windowed(const kk::app::CommandLine& cl) {
   Options o;
-  if (!parse(args, o, true)) return 2;
+  fill(cl, o, true);
   kk::SceneCatalog catalog = kk::makeCatalog();
   kk::engine::EngineOptions eo;
   eo.assetsDir = o.host.assetsDir;
@@ -128,7 +118,8 @@ int windowed(const std::vector<std::string>& args) {
   eo.openLinks = true;
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.
-  kk::Host host(o.host, catalog, std::cerr, &engine);
+  CrashGuard guard(std::cerr, o.host.saveDir);
+  kk::Host host(o.host, catalog, guard.trace, &engine);
   kk::engine::AdService ads(host, o.host.adsFill);
   engine.attachAdService(&ads);
   std::string error;
@@ -139,6 +130,7 @@ int windowed(const std::vector<std::string>& args) {
   kk::engine::WindowOptions wo;
   wo.quitAfterSeconds = o.quitAfter;
   wo.screenshotOnQuit = o.screenshotOnQuit;
+  wo.traceLines = [&guard] { return guard.tail.lines(); };
   int status = kk::engine::runWindow(host, engine, &ads, wo);
   engine.attachAdService(nullptr);
   return status;
@@ -148,23 +140,38 @@ int windowed(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "headless") return headless({args.begin() + 1, args.end()});
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kUsage;
+  using kk::app::Command;
+  kk::app::CommandLine cl = kk::app::parseCommandLine({argv + 1, argv + argc});
+  if (!cl.error.empty()) {
+    std::cerr << cl.error << "\n";
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << kk::app::usage(cl.command);
     return 0;
   }
+  if (cl.version) {
+    std::cout << "kingskey " << KK_VERSION << "\n";
+    return 0;
+  }
+  kk::app::AssetLookup assets = kk::app::findAssets(kk::app::currentAssetSearch(KK_ASSETS_DIR));
+  if (!assets.dir && !(cl.command == Command::Headless && cl.has("--no-content"))) {
+    std::cerr << "kingskey: " << assets.error << "\n";
+    return 1;
+  }
+  if (assets.dir) g_assets = *assets.dir;
+  if (cl.command == Command::Headless) return headless(cl);
 #ifdef KK_HAVE_ENGINE
-  if (!args.empty() && args[0] == "check-content") {
-    int problems = kk::tools::checkContent(kk::makeCatalog(), assetsDir(), std::cout);
+  if (cl.command == Command::CheckContent) {
+    int problems = kk::tools::checkContent(kk::makeCatalog(), g_assets, std::cout);
     std::cout << (problems ? std::to_string(problems) + " problems in the scene content\n" : "the scene content is complete\n");
     return problems ? 1 : 0;
   }
-  if (!args.empty() && args[0] == "discover-content") {
-    kk::tools::writeDiscoveryJson(kk::tools::discoverContent(kk::makeCatalog(), assetsDir()), std::cout);
+  if (cl.command == Command::DiscoverContent) {
+    kk::tools::writeDiscoveryJson(kk::tools::discoverContent(kk::makeCatalog(), g_assets), std::cout);
     return 0;
   }
-  return windowed(args);
+  return windowed(cl);
 #else
   std::cerr << "kingskey: this build has no engine; use kingskey headless\n";
   return 2;

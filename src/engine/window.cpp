@@ -5,15 +5,43 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/ad_service.h"
 #include "engine/engine.h"
+#include "engine/keys.h"
 #include "engine/painter.h"
+#include "platform/game_clock.h"
 #include "platform/host.h"
 
 namespace kk::engine {
 
 namespace {
+
+KeyAction actionOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyAction::Back;
+    case SDLK_LEFT: return KeyAction::Left;
+    case SDLK_RIGHT: return KeyAction::Right;
+    case SDLK_UP: return KeyAction::Up;
+    case SDLK_DOWN: return KeyAction::Down;
+    default: return KeyAction::None;
+  }
+}
+
+bool samePlacements(const std::vector<Placement>& a, const std::vector<Placement>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Placement &p = a[i], &q = b[i];
+    if (p.visible != q.visible) return false;
+    if (!p.visible) continue;
+    if (p.cx != q.cx || p.cy != q.cy || p.left != q.left || p.top != q.top || p.width != q.width ||
+        p.height != q.height || p.rotation != q.rotation || p.alpha != q.alpha)
+      return false;
+  }
+  return true;
+}
 
 // One game thread: taps, the host's due calls and frames, then drawing.
 struct Loop {
@@ -22,7 +50,9 @@ struct Loop {
   AdService* ads;
   SDL_Window* window;
   SDL_Renderer* renderer;
+  GameClock& clock;
   bool fullscreen = false;
+  bool dirty = true;  // the window needs drawing whatever the scene does
 
   void tapAt(float lx, float ly) {
     const SceneData& s = engine.scene();
@@ -30,19 +60,49 @@ struct Loop {
     host.click(lx, ly);
   }
 
+  void setFullscreen(bool on) {
+    fullscreen = on;
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  void key(const SDL_KeyboardEvent& k) {
+    if (k.keysym.sym == SDLK_F11 || (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT))) {
+      if (!k.repeat) setFullscreen(!fullscreen);
+      return;
+    }
+    // A held key does not repeat its tap.
+    if (k.repeat || clock.paused()) return;
+    KeyAction a = actionOf(k.keysym);
+    if (a == KeyAction::None) return;
+    if (auto t = keyTarget(engine, a)) {
+      tapAt(static_cast<float>(t->x), static_cast<float>(t->y));
+    } else if (a == KeyAction::Back && k.keysym.sym == SDLK_ESCAPE && fullscreen) {
+      // Nothing open to close: Esc leaves fullscreen, as everywhere else.
+      setFullscreen(false);
+    }
+  }
+
+  void windowEvent(const SDL_WindowEvent& w, uint64_t now) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST: clock.pause(PauseReason::Unfocused, now); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: clock.resume(PauseReason::Unfocused, now); break;
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED: clock.pause(PauseReason::Hidden, now); break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        clock.resume(PauseReason::Hidden, now);
+        dirty = true;
+        break;
+      default: dirty = true; break;  // exposed, resized, moved: draw anew
+    }
+  }
+
   bool handle(const SDL_Event& e) {
+    const uint64_t now = SDL_GetTicks64();
     switch (e.type) {
       case SDL_QUIT: return false;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 ||
-            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-          fullscreen = !fullscreen;
-          SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        } else if (e.key.keysym.sym == SDLK_ESCAPE && fullscreen) {
-          fullscreen = false;
-          SDL_SetWindowFullscreen(window, 0);
-        }
-        break;
+      case SDL_KEYDOWN: key(e.key); break;
       case SDL_MOUSEBUTTONDOWN:
         // Touches also arrive as mouse events; those are taken as touches.
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -57,15 +117,30 @@ struct Loop {
         tapAt(lx, ly);
         break;
       }
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.pauseAudio(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.pauseAudio(false);
+      case SDL_WINDOWEVENT: windowEvent(e.window, now); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND: clock.pause(PauseReason::Background, now); break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        clock.resume(PauseReason::Background, now);
+        dirty = true;
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: dirty = true; break;
       default: break;
     }
     return true;
   }
 };
+
+// Frames a second: the display's refresh with vsync, else 60.
+double frameRate(SDL_Window* window, bool vsync) {
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (vsync && display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30 &&
+      mode.refresh_rate <= 360)
+    return mode.refresh_rate;
+  return 60;
+}
 
 }  // namespace
 
@@ -88,24 +163,56 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
     SDL_DestroyWindow(window);
     return 1;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+  const double frameMs = 1000.0 / frameRate(window, vsync);
   int status = 0;
   {
     Painter painter(engine.options().assetsDir, renderer);
-    Loop loop{host, engine, ads, window, renderer};
-    Uint64 last = SDL_GetTicks64();
-    const Uint64 started = last;
+    GameClock clock(host, SDL_GetTicks64(), [&engine](bool paused) { engine.pauseAudio(paused); });
+    Loop loop{host, engine, ads, window, renderer, clock};
+    const uint64_t started = SDL_GetTicks64();
+    const double tick = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;  // counts a millisecond
+    auto msNow = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) / tick; };
+    double due = msNow();  // the next frame's time
+    std::vector<Placement> shown;
+    uint64_t tracedLines = 0;
     for (bool running = true; running;) {
+      // Input is taken as it comes; frames wait for their time. A paused
+      // game looks for input a few times a second only.
+      double wait = clock.paused() ? 100.0 : due - msNow();
+      if (wait > 0.5) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+      for (SDL_Event e; SDL_PollEvent(&e);) running = running && loop.handle(e);
+      const double t = msNow();
+      if (t < due && !clock.paused()) continue;
+      due = std::max(due + frameMs, t);  // never more than one frame late
+      const uint64_t now = SDL_GetTicks64();
+      clock.frame(now);
+      if (options.quitAfterSeconds > 0 && (now - started) / 1000.0 >= options.quitAfterSeconds) running = false;
       // The logical screen follows the scene (all scenes are portrait).
       SDL_RenderSetLogicalSize(renderer, engine.scene().width, engine.scene().height);
-      for (SDL_Event e; SDL_PollEvent(&e);) running = running && loop.handle(e);
-      Uint64 now = SDL_GetTicks64();
-      // A long stall (a dragged window) is not played back in one go.
-      host.advance(static_cast<int64_t>(std::min<Uint64>(now - last, 250)));
-      last = now;
-      painter.draw(engine);
-      SDL_RenderPresent(renderer);
-      if (options.quitAfterSeconds > 0 && (now - started) / 1000.0 >= options.quitAfterSeconds) running = false;
-      SDL_Delay(4);
+      // Drawn only when something changed: an event of the game (each one is
+      // a trace line), a moving clip or tween, a full-screen advert counting
+      // down, or the window itself.
+      bool draw = loop.dirty || (ads && ads->takesTaps());
+      if (options.traceLines) {
+        uint64_t lines = options.traceLines();
+        draw = draw || lines != tracedLines;
+        tracedLines = lines;
+      } else {
+        draw = true;
+      }
+      const std::vector<Placement>& placed = engine.placements();
+      if (!samePlacements(placed, shown)) {
+        shown = placed;
+        draw = true;
+      }
+      if (draw) {
+        painter.draw(engine);
+        SDL_RenderPresent(renderer);
+        loop.dirty = false;
+      }
     }
     if (!options.screenshotOnQuit.empty()) {
       std::string error;
