@@ -50,7 +50,12 @@ def _stone(doc, num, v):
             body.append(circle(cx + rx * math.cos(a), cy + ry * math.sin(a), 2.6, fill=GOLD[4],
                                opacity=0.85))
         body.append(gem(doc, cut, colour, cx, cy, s, LW))
-        for a in (45, 135, 225, 315):
+        if cut == "drop":
+            # a gold cap over the point instead of claws
+            body.append(path(f"M{cx - 26},{cy - s * 0.78} Q{cx},{cy - s * 1.45} {cx + 26},{cy - s * 0.78} "
+                             f"Q{cx},{cy - s * 0.9} {cx - 26},{cy - s * 0.78}Z", fill=gold(doc), stroke=INK,
+                             stroke_width=3))
+        for a in ((45, 135, 225, 315) if cut != "drop" else ()):
             r = math.radians(a)
             px = cx + math.cos(r) * s * 0.86
             py = cy + math.sin(r) * s * (0.72 if cut in ("oval", "step") else 0.86)
