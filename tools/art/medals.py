@@ -94,7 +94,28 @@ def still_life(nums, variant, ground):
     return d
 
 
+def scene_picture(k):
+    """The pictures of the gallery's second and third pages (10-27)."""
+    import endings
+    import fixtures
+    import title
+    if k <= 15:
+        num = [2, 3, 4, 5, 8, 10][k - 10]
+        return framed(rooms.first_floor(num) if num <= 4 else rooms.box_room(num - 4) if num <= 8
+                      else rooms.gate_room(num), 1080, 1500)
+    if k <= 18:
+        return framed([rooms.gate_room(11), rooms.gate_room(12), rooms.switch_room()][k - 16], 1080, 1500)
+    if k <= 21:
+        return framed([rooms.result_room(), title.title_background(), title.studio_mark()][k - 19], 1080,
+                      1500 if k == 19 else 1920)
+    if k <= 25:
+        return framed(title.story(k - 21), 960, 720)
+    return framed([endings.end2(), endings.end3()][k - 26], 1080, 1920)
+
+
 def gallery(k):
+    if k >= 10:
+        return scene_picture(k)
     if k == 1:
         return framed(rooms.outside(), 1080, 1500)
     if k == 2:
@@ -116,7 +137,12 @@ def gallery(k):
 
 GALLERY_WHAT = ["the castle from the cliff road at dawn", "the great hall", "the crown, sceptre, orb and ring",
                 "the four royal stones", "the king's key and the royal seal", "the steward's plain copies",
-                "a first-floor room", "a gate room", "the tunnel out"]
+                "a first-floor room", "a gate room", "the tunnel out",
+                "first-floor room 2", "first-floor room 3", "first-floor room 4", "the box room",
+                "the box room's far wall", "the sceptre's gate room", "the orb's gate room",
+                "the ring's gate room", "the switch room", "the result room", "the castle by night",
+                "the lantern and the book", "the king's treasures", "the steward at his bench",
+                "waking in the stone room", "the way out", "the sunny road home", "fireworks at dawn"]
 
 
 def entries():
@@ -124,6 +150,6 @@ def entries():
         what = f"medal {k}: bronze, " + (f"a {MEDAL_BEASTS[k - 1]} in relief" if k <= 8 else "the crowned lion")
         yield f"medals/medal{k:02d}", medal(k), what
     yield "medals/locked", locked(), "a medal not yet found: a dark iron disc with a keyhole"
-    for k in range(1, 10):
+    for k in range(1, 28):
         yield f"gallery/gallery{k:02d}", gallery(k), f"gallery picture {k}: {GALLERY_WHAT[k - 1]}, in a gold frame"
 
