@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/locale.h"
 #include "engine/painter.h"
 #include "platform/host.h"
 
@@ -111,29 +112,30 @@ bool AdService::tap(double x, double y, int width, int /*height*/) {
   return true;
 }
 
-void AdService::draw(Painter& painter, int width, int height) {
+void AdService::draw(Painter& painter, int width, int height, const Locale& words) {
   for (auto& [kind, where] : banners_) {
     float y = where == BannerPosition::Top ? 0.f : float(height) - kBannerHeight;
     SDL_FRect r{0, y, float(width), kBannerHeight};
     painter.fill(r, {250, 210, 60, 235});
     painter.outline(r, {40, 40, 40, 255});
-    painter.text(std::string("Test advert – ") + (kind == AdKind::Banner1 ? "banner 1" : "banner 2"), 34,
-                 {30, 30, 30, 255}, r);
+    painter.text(words.text("ad.banner"), 34, {30, 30, 30, 255}, r);
   }
   if (!showing_) return;
   SDL_FRect all{0, 0, float(width), float(height)};
   painter.fill(all, {30, 60, 120, 250});
-  painter.text(showingKind_ == AdKind::Rewarded ? "Test advert – rewarded" : "Test advert – interstitial", 60,
+  painter.text(words.text(showingKind_ == AdKind::Rewarded ? "ad.rewarded" : "ad.interstitial"), 60,
                {255, 255, 255, 255}, {0, float(height) / 2 - 200, float(width), 120});
   double left = countdownSeconds(showingKind_) - secondsShown();
   SDL_FRect b = closeBox(width);
   if (left > 0) {
-    painter.text("Closes in " + std::to_string(static_cast<int>(std::ceil(left))) + " s", 44, {220, 220, 220, 255},
-                 {0, float(height) / 2, float(width), 100});
+    std::string countdown = words.text("ad.closes_in");
+    if (auto at = countdown.find("{n}"); at != std::string::npos)
+      countdown.replace(at, 3, std::to_string(static_cast<int>(std::ceil(left))));
+    painter.text(countdown, 44, {220, 220, 220, 255}, {0, float(height) / 2, float(width), 100});
     painter.outline(b, {120, 120, 120, 255});
   } else {
     painter.fill(b, {240, 240, 240, 255});
-    painter.text("Close ×", 44, {20, 20, 20, 255}, b);
+    painter.text(words.text("ad.close"), 44, {20, 20, 20, 255}, b);
   }
 }
 

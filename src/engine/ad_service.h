@@ -25,6 +25,7 @@ class Host;
 namespace kk::engine {
 
 class Painter;
+class Locale;
 
 class AdService {
  public:
@@ -45,7 +46,10 @@ class AdService {
   bool takesTaps() const;
   // A tap at logical coordinates; true when the advert took it.
   bool tap(double x, double y, int width, int height);
-  void draw(Painter& painter, int width, int height);
+  // Draws the banners and the full-screen advert with the words of `words`.
+  void draw(Painter& painter, int width, int height, const Locale& words);
+  // The locale keys of every word the simulated adverts show.
+  static constexpr const char* kWords[] = {"ad.banner", "ad.interstitial", "ad.rewarded", "ad.closes_in", "ad.close"};
   // Seconds a full-screen advert counts down before it can be closed.
   static double countdownSeconds(AdKind kind) { return kind == AdKind::Rewarded ? 5.0 : 3.0; }
 

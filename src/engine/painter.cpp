@@ -288,7 +288,7 @@ void Painter::draw(Engine& engine) {
       case Visual::Kind::None: break;
     }
   }
-  if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height);
+  if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
 }
 
 bool Painter::screenshot(Engine& engine, const std::string& file, std::string& error) {

@@ -124,6 +124,8 @@ bool Host::loadScene(std::string_view sceneName, std::string* error) {
   endScene();
   ++sceneSerial_;
   sceneName_ = std::string(sceneName);
+  // The file is what the player chose: read afresh with every scene.
+  if (!options_.saveDir.empty()) preferences_ = Preferences::load(options_.saveDir);
   emit("scene", sceneName_);
   ++depth_;  // start-ups run as one entry; a switch they request waits for them
   std::vector<ControllerSlot> slots;
@@ -161,6 +163,7 @@ bool Host::loadScene(std::string_view sceneName, std::string* error) {
       emit("fault", f.what());
     }
   }
+  if (!switchRequested_) applySoundChoices(started);
   --depth_;
   if (depth_ == 0) performPendingSwitch();
   return true;
@@ -194,6 +197,44 @@ void Host::tap(std::string_view handler) {
     }
     emit("tap", m);
     guarded([&] { owner->invoke(m); });
+    rememberChoice(m);
+  }
+}
+
+void Host::rememberChoice(std::string_view handler) {
+  constexpr std::string_view kLanguageButton = "PushButton_ChangeLanguag_";
+  if (!handler.starts_with(kLanguageButton)) return;
+  const std::string code(handler.substr(kLanguageButton.size()));
+  if (Preferences::deviceNameOf(code).empty() || preferences_.language == code) return;
+  preferences_.language = code;
+  keepPreferences();
+}
+
+void Host::keepPreferences() {
+  if (options_.saveDir.empty()) return;
+  std::string error;
+  if (!preferences_.save(options_.saveDir, &error)) emit("log", error);
+}
+
+// Slot 0 of each switch group is the muted look, slot 1 the playing look.
+void Host::applySoundChoices(const std::vector<Controller*>& started) {
+  bool soundController = false;
+  for (Controller* c : started) soundController = soundController || c->className() == "SoundManager";
+  if (!soundController) return;
+  struct Choice {
+    const std::optional<bool>& on;
+    Group looks;
+    std::string_view mixer;
+  };
+  for (const Choice& c : {Choice{preferences_.music, Group{"Button_BGM"}, "BGMVol"},
+                          Choice{preferences_.sounds, Group{"Button_SE"}, "SEVol"}}) {
+    if (!c.on) continue;
+    const bool on = *c.on;
+    guarded([&] {
+      show(c.looks, on ? 1 : 0);
+      hide(c.looks, on ? 0 : 1);
+      setMixerLevel(c.mixer, on ? 0 : -80);
+    });
   }
 }
 
@@ -367,6 +408,15 @@ void Host::openLink(std::string_view address) {
 void Host::setMixerLevel(std::string_view parameter, double decibels) {
   if (backend_) backend_->setMixerLevel(parameter, decibels);
   emit("mixer", std::string(parameter) + " " + number(decibels));
+  // Only the sound switches move the mixer: its level is the player's choice.
+  std::optional<bool>* choice = parameter == "BGMVol" ? &preferences_.music
+                                : parameter == "SEVol" ? &preferences_.sounds
+                                                       : nullptr;
+  const bool on = decibels > -40;
+  if (choice && *choice != on) {
+    *choice = on;
+    keepPreferences();
+  }
 }
 
 void Host::log(std::string_view text) { emit("log", text); }
@@ -401,7 +451,11 @@ void Host::setLanguage(std::string_view languageName) {
   emit("lang", languageName);
 }
 
-std::string Host::deviceLanguage() { return options_.deviceLanguage; }
+// The device's language counts only while the player has picked none.
+std::string Host::deviceLanguage() {
+  if (preferences_.language) return Preferences::deviceNameOf(*preferences_.language);
+  return options_.deviceLanguage;
+}
 
 void Host::adInitialize() { emit("ad", "initialize"); }
 

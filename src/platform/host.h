@@ -19,6 +19,7 @@
 
 #include "core/scene_port.h"
 #include "platform/content_backend.h"
+#include "platform/preferences.h"
 #include "platform/save_store.h"
 #include "platform/save_writer.h"
 #include "platform/scene_catalog.h"
@@ -125,6 +126,12 @@ class Host final : public ScenePort {
   void deliverQueuedAdEvents();
   void emit(std::string_view verb, std::string_view args);
   std::vector<Controller*> liveControllers();
+  // The player's lasting choices (platform/preferences.h): a tapped
+  // language or a sound switch is written beside the save file, and each
+  // scene with the sound controller starts with the switches as chosen.
+  void rememberChoice(std::string_view handler);
+  void applySoundChoices(const std::vector<Controller*>& started);
+  void keepPreferences();
 
   HostOptions options_;
   const SceneCatalog& catalog_;
@@ -158,6 +165,7 @@ class Host final : public ScenePort {
   };
   std::deque<QueuedAd> adQueue_;
   std::string language_;
+  Preferences preferences_;
 };
 
 }  // namespace kk

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/ad_service.h"
 #include "engine/engine.h"
 
 namespace kk::engine {
@@ -61,6 +62,14 @@ TEST(LocaleTables, EveryKeyTheScenesShowIsInEveryTable) {
       for (auto& [lang, table] : locale.tables())
         EXPECT_TRUE(table.count(key)) << scene << ": " << object << " shows " << key << ", which " << lang << " lacks";
   }
+}
+
+TEST(LocaleTables, TheSimulatedAdvertsWordsAreInEveryTable) {
+  Locale locale = loadTables();
+  for (const char* key : AdService::kWords)
+    for (auto& [lang, table] : locale.tables()) EXPECT_TRUE(table.count(key)) << key << " in " << lang;
+  // The countdown's number goes where the translation puts it.
+  for (auto& [lang, table] : locale.tables()) EXPECT_NE(table.at("ad.closes_in").find("{n}"), std::string::npos) << lang;
 }
 
 }  // namespace
