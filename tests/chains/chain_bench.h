@@ -37,13 +37,7 @@ class Bench {
   }
 
   // Every trace line stamped `time` ("6.700"), without the stamp, in order.
-  std::vector<std::string> at(const std::string& time) const {
-    std::vector<std::string> out;
-    const std::string stamp = time + " ";
-    for (const std::string& l : g_.lines())
-      if (l.rfind(stamp, 0) == 0) out.push_back(l.substr(stamp.size()));
-    return out;
-  }
+  std::vector<std::string> at(const std::string& time) const { return test::linesAt(g_.lines(), time); }
   // Every line (with its stamp) whose text after the stamp is `text`.
   std::vector<std::string> when(const std::string& text) const {
     std::vector<std::string> out;

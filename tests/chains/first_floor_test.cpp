@@ -33,7 +33,7 @@ void onSecond(Lines& l, const Room& r, const std::string& verb, int s) {
 }
 // An animation handle of the room: map1_1 + "L_Wall1_Move".
 std::string handle(const Room& r, const std::string& suffix) { return r.view + suffix; }
-bool& flag(Bench& b, const std::string& name) { return *b.gm().flag(name); }
+bool& flag(Bench& b, const std::string& name) { return test::flagOf(b.gm(), name); }
 bool& roomFlag(Bench& b, const Room& r, const std::string& suffix) { return flag(b, r.prefix + suffix); }
 
 // Key put in for the first time: only the left wall moves, and the controls
@@ -72,11 +72,11 @@ TEST(FirstFloorLockChain, KeyInWhileTheGateIsOpenShutsIt) {
   for (const Room& r : {kRooms[0], kRooms[3]}) {
     SCOPED_TRACE(r.prefix);
     Bench b([&r](GameManager& gm) {
-      *gm.flag(r.prefix + "WallR_Open") = true;
-      *gm.flag(r.prefix + "WallC_Open") = true;
-      *gm.flag(r.prefix + "C_GateOpen") = true;
-      *gm.flag(r.lock) = true;
-      *gm.flag(r.eyeA) = true;
+      test::flagOf(gm, r.prefix + "WallR_Open") = true;
+      test::flagOf(gm, r.prefix + "WallC_Open") = true;
+      test::flagOf(gm, r.prefix + "C_GateOpen") = true;
+      test::flagOf(gm, r.lock) = true;
+      test::flagOf(gm, r.eyeA) = true;
     });
     b.callAt(1.5, r.prefix + "_KingsKey_Lock01");
     b.waitUntil(8);
@@ -130,8 +130,8 @@ TEST(FirstFloorOpenChain, SolvedLockOpensDoorsThenGate) {
     // Left wall shut and right wall open already, so only the doors and
     // the gate move.
     Bench b([&r](GameManager& gm) {
-      *gm.flag(r.prefix + "WallR_Open") = true;
-      *gm.flag(r.lock) = true;
+      test::flagOf(gm, r.prefix + "WallR_Open") = true;
+      test::flagOf(gm, r.lock) = true;
     });
     b.callAt(1, r.prefix + "_KingsKey_Open01");
     b.waitUntil(3);

@@ -23,7 +23,7 @@ const GateRoom kRooms[] = {
     {"Map3_4", "map3_4", "09", "flag_Ans14", "SE_BG[0]"},
 };
 
-bool& flag(GameManager& gm, const std::string& name) { return *gm.flag(name); }
+bool& flag(GameManager& gm, const std::string& name) { return test::flagOf(gm, name); }
 bool& wallOpen(GameManager& gm, const GateRoom& r) { return flag(gm, r.prefix + "_WallC_Open"); }
 bool& gateOpen(GameManager& gm, const GateRoom& r) { return flag(gm, r.prefix + "_Use" + r.item + "Gate_Open"); }
 bool& itemBTaken(GameManager& gm, const GateRoom& r) { return flag(gm, r.prefix + "_Item" + r.item + "BGet"); }

@@ -26,8 +26,8 @@ TEST(CloseupsModule, KeyIntoTheFirstKeyBoxRunsTheLockChain) {
   o.modules = {registerCloseups};
   o.configure = [](GameManager& gm) {
     for (int s = 1; s <= 10; ++s) {
-      *gm.flag("flag_Use05_" + std::to_string(s) + "A") = false;
-      *gm.flag("flag_Use05_" + std::to_string(s) + "B") = false;
+      test::flagOf(gm, "flag_Use05_" + std::to_string(s) + "A") = false;
+      test::flagOf(gm, "flag_Use05_" + std::to_string(s) + "B") = false;
     }
     gm.flag_Item05A = true;
   };

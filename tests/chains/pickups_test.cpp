@@ -39,7 +39,7 @@ TEST(Pickups, EachTakesItsVariantAndFollowsWithBarItemCloseupAndBoxButton) {
                                          std::string("schedule ") + c.itemCloseup + " 0.2"};
     if (c.boxButton) expected.push_back(std::string("schedule ") + c.boxButton + " 0.3");
     EXPECT_EQ(b.at("1.000"), expected);
-    EXPECT_TRUE(*b.gm().flag(c.held));
+    EXPECT_TRUE(test::flagOf(b.gm(), c.held));
     // Only the switch room's key is recorded as taken; the other boxes
     // decide from where the variant is now.
     EXPECT_EQ(b.gm().Map4_1_BoxL_Item05BGet, std::string(c.held) == "flag_Item05B");
@@ -66,7 +66,7 @@ TEST(CloseButtons, SocketCloseupsCloseAndEveryItemHintIsCleared) {
   for (int n = 1; n <= 10; ++n) {
     char hint[16];
     std::snprintf(hint, sizeof hint, "Hint_Item%02d", n);
-    EXPECT_FALSE(*b.gm().flag(hint)) << hint;
+    EXPECT_FALSE(test::flagOf(b.gm(), hint)) << hint;
   }
   // The socket and lock hints belong to other close buttons.
   EXPECT_TRUE(b.gm().Hint_Use03);
@@ -76,16 +76,7 @@ TEST(CloseButtons, SocketCloseupsCloseAndEveryItemHintIsCleared) {
 TEST(CloseButtons, WallCloseupsCloseTheirFramesAndViewsOnly) {
   Bench b([](GameManager& gm) { gm.Hint_Item01 = true; });
   b.tapAt(1, "PushButton_Close_Map1CI");
-  const std::vector<std::string> expected = {
-      "tap PushButton_Close_Map1CI", "sound SE_UI[3]",   "hide CI_map1[0]",  "hide CI_map1[1]",  "hide CI_map1[2]",
-      "hide CI_map1[3]",             "hide CI_map1[4]",  "hide CI_map1[5]",  "hide CI_map1[6]",  "hide CI_map1[7]",
-      "hide CI_map1[8]",             "hide CI_map1[10]", "hide CI_map1[15]", "hide CI_map1[20]", "hide CI_map1[25]",
-      "hide CI_map1[32]",            "hide CI_map3[0]",  "hide CI_map3[2]",  "hide CI_map3[3]",  "hide CI_map3[12]",
-      "hide CI_map3[13]",            "hide CI_map3[22]", "hide CI_map3[23]", "hide CI_map3[32]", "hide CI_map3[33]",
-      "hide CI_map4[0]",             "hide CI_map4[1]",  "hide CI_map4[2]",  "hide CI_map4[3]",  "hide CI_map4[5]",
-      "hide CI_map4[6]",             "hide CI_map4[7]",  "hide CI_map5[0]",  "hide CI_map5[1]",  "hide CI_map5[2]",
-      "hide CI_map5[3]"};
-  EXPECT_EQ(b.at("1.000"), expected);
+  test::expectGolden(b.at("1.000"), "chains/wall_closeups_closed");
   EXPECT_TRUE(b.gm().Hint_Item01);
 }
 

@@ -47,7 +47,7 @@ TEST(MedalPickup, MarksHidesSavesAndOpensTheCollection) {
                   "1.000 schedule PushButton_UI_CollectON 0.1", "1.000 hide CI_Gallery01[" + std::to_string(20 + p.n) + "]",
                   "1.000 show CI_Gallery01[" + std::to_string(30 + p.n) + "]",
                   "1.000 clip CI_Medal" + nn + "_ON CI_Medal_ON01", "1.000 schedule MakeSavePoint 0.2"}));
-    EXPECT_TRUE(*g.gm().flag("flag_Collect" + nn));
+    EXPECT_TRUE(test::flagOf(g.gm(), "flag_Collect" + nn));
     EXPECT_TRUE(g.gm().flag_MedalStart);
     g.wait(0.1);
     // 0.1 s later the collection opens over the settings panel, page 1.
@@ -113,7 +113,7 @@ TEST(CollectionButton, ShowsTheSettingsPanelWithItsGradeSlots) {
     TestGame g(collectionOptions([&c](GameManager& gm) {
       gm.flag_MedalStart = true;
       gm.flag_Collect02 = true;
-      for (const char* grade : c.grades) *gm.flag(grade) = true;
+      for (const char* grade : c.grades) test::flagOf(gm, grade) = true;
     }));
     g.start();
     size_t m = g.mark();
@@ -217,10 +217,10 @@ TEST(GalleryArrows, StepToTheNeighbourAndWrap) {
     expected.push_back("0.010 schedule PushButton_Gallery" + page + "_" + two(c.to) + " 0.1");
     EXPECT_EQ(since(g, m), expected);
     g.wait(0.11);
-    EXPECT_TRUE(*g.gm().flag("inDisplay" + two(c.to)));
+    EXPECT_TRUE(test::flagOf(g.gm(), "inDisplay" + two(c.to)));
     for (int n = 1; n <= 9; ++n) {
       if (n != c.to) {
-        EXPECT_FALSE(*g.gm().flag("inDisplay" + two(n))) << n;
+        EXPECT_FALSE(test::flagOf(g.gm(), "inDisplay" + two(n))) << n;
       }
     }
   }
@@ -238,7 +238,7 @@ TEST(GalleryArrows, NineRightStepsComeBackToTheStart) {
     g.tap("PushButton_Gallery0_MoveButton_R");
     g.wait(0.11);
     for (int n = 1; n <= 9; ++n)
-      if (*g.gm().flag("inDisplay" + two(n))) seen.push_back(n);
+      if (test::flagOf(g.gm(), "inDisplay" + two(n))) seen.push_back(n);
   }
   EXPECT_EQ(seen, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 1, 2}));
 }
@@ -298,7 +298,7 @@ TEST(CollectIcon, FollowsTheFirstMedalAndTheFullSetCall) {
   EXPECT_TRUE(g.has("0.000 sound SE_UI[5]"));
   g.call("Exit_MedalFull01");
   GameManager& gm = g.gm();
-  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(*gm.flag("flag_Collect" + two(n))) << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(test::flagOf(gm, "flag_Collect" + two(n))) << n;
   EXPECT_TRUE(gm.flag_MedalStart);
   EXPECT_TRUE(gm.flag_MedalFull);
   EXPECT_EQ(g.matching("show UpperUI[6]").size(), 1u);

@@ -41,12 +41,12 @@ TEST(StateRecord, StartingValuesComeFromTheScene) {
   EXPECT_TRUE(gm.Map3_1WallC_Item06A_ON && gm.Map3_2WallC_Item07A_ON && gm.Map3_3WallC_Item08A_ON &&
               gm.Map3_4WallC_Item09A_ON);
   int keySockets = 0;
-  for (int s = 1; s <= 10; ++s) keySockets += *gm.flag("flag_Use05_" + std::to_string(s) + "A") ? 1 : 0;
+  for (int s = 1; s <= 10; ++s) keySockets += test::flagOf(gm, "flag_Use05_" + std::to_string(s) + "A") ? 1 : 0;
   EXPECT_EQ(keySockets, 1);
   for (int i = 1; i <= 10; ++i) {
     char a[32];
     std::snprintf(a, sizeof a, "flag_Item%02dA", i);
-    EXPECT_FALSE(*gm.flag(a)) << a;
+    EXPECT_FALSE(test::flagOf(gm, a)) << a;
   }
 }
 

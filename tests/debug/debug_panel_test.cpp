@@ -73,14 +73,14 @@ TEST(DebugPanel, EveryValueHasTwoControlsOnItsOwnSlots) {
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 4),
               (std::vector<std::string>{"sound SE_UI[0]", "hide " + slot(c.off), "show " + slot(c.on)}));
-    EXPECT_TRUE(*g.gm().flag(c.flag));
+    EXPECT_TRUE(test::flagOf(g.gm(), c.flag));
     m = g.mark();
     g.tap(base + "ON");
     lines = untimed(g, m);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 4),
               (std::vector<std::string>{"sound SE_UI[0]", "show " + slot(c.off), "hide " + slot(c.on)}));
-    EXPECT_FALSE(*g.gm().flag(c.flag));
+    EXPECT_FALSE(test::flagOf(g.gm(), c.flag));
   }
 }
 
@@ -158,14 +158,14 @@ TEST(DebugPanel, SwitchingOneVariantOnSwitchesTheOtherOff) {
     SCOPED_TRACE(c.control);
     test::TestGame g(panelGame());
     g.start();
-    *g.gm().flag(c.off) = true;
+    test::flagOf(g.gm(), c.off) = true;
     const size_t m = g.mark();
     g.tap(c.control);
     std::vector<std::string> expected = {std::string("tap ") + c.control, "sound SE_UI[0]"};
     expected.insert(expected.end(), c.looks.begin(), c.looks.end());
     EXPECT_EQ(untimed(g, m), expected);
-    EXPECT_TRUE(*g.gm().flag(c.on));
-    EXPECT_FALSE(*g.gm().flag(c.off));
+    EXPECT_TRUE(test::flagOf(g.gm(), c.on));
+    EXPECT_FALSE(test::flagOf(g.gm(), c.off));
   }
 }
 
@@ -209,14 +209,14 @@ TEST(DebugPanel, OnlyTheNoTreasureGradeGrantsAllMedals) {
     SCOPED_TRACE(c.control);
     test::TestGame g(panelGame());
     g.start();
-    for (const char* other : grades) *g.gm().flag(other) = true;
+    for (const char* other : grades) test::flagOf(g.gm(), other) = true;
     const size_t m = g.mark();
     g.tap(c.control);
     const std::vector<std::string> lines = untimed(g, m);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), c.effect);
-    for (const char* grade : grades) EXPECT_EQ(*g.gm().flag(grade), std::string(grade) == c.grade) << grade;
-    for (const char* medal : medals) EXPECT_EQ(*g.gm().flag(medal), c.medals) << medal;
+    for (const char* grade : grades) EXPECT_EQ(test::flagOf(g.gm(), grade), std::string(grade) == c.grade) << grade;
+    for (const char* medal : medals) EXPECT_EQ(test::flagOf(g.gm(), medal), c.medals) << medal;
   }
 }
 

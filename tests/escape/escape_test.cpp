@@ -65,8 +65,8 @@ test::GameOptions escapeOptions(std::string held) {
     gm.inMap5_1 = true;
     for (int n = 1; n <= 10; ++n) {
       const char c = held[static_cast<size_t>(n - 1)];
-      *gm.flag("flag_Item" + two(n) + "A") = c == 'A' || c == '2';
-      *gm.flag("flag_Item" + two(n) + "B") = c == 'B' || c == '2';
+      test::flagOf(gm, "flag_Item" + two(n) + "A") = c == 'A' || c == '2';
+      test::flagOf(gm, "flag_Item" + two(n) + "B") = c == 'B' || c == '2';
     }
   };
   o.moreScenes = addEndings;
@@ -107,7 +107,7 @@ TEST(ExitGrade, ComesFromTheVariantAFlagsAtOnce) {
     g.tap("PushButton_ExitCheck_Yes");
     EXPECT_EQ(g.linesSince(m), (std::vector<std::string>{"0.000 tap PushButton_ExitCheck_Yes", "0.000 sound SE_UI[17]",
                                                          "0.000 schedule ExitDemo01_01 0.3"}));
-    for (const char* grade : grades) EXPECT_EQ(*g.gm().flag(grade), std::string(grade) == c.grade) << grade;
+    for (const char* grade : grades) EXPECT_EQ(test::flagOf(g.gm(), grade), std::string(grade) == c.grade) << grade;
   }
 }
 
@@ -324,7 +324,7 @@ TEST(ResultScreen, EveryGradeSetRunsItsOwnStep) {
       o.configure = [base, &c](GameManager& gm) {
         base(gm);
         gm.MapNo = GameManager::MAP_8_1;
-        for (const char* grade : c.grades) *gm.flag(grade) = true;
+        for (const char* grade : c.grades) test::flagOf(gm, grade) = true;
       };
       TestGame g(o);
       g.start();

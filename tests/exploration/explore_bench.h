@@ -9,7 +9,6 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,18 +19,7 @@
 
 namespace kk::test {
 
-using Steps = std::vector<std::string>;
 using Configure = std::function<void(GameManager&)>;
-
-inline std::string at(std::string_view group, int slot) {
-  return std::string(group) + "[" + std::to_string(slot) + "]";
-}
-
-inline bool& flagOf(GameManager& gm, std::string_view name) {
-  bool* f = gm.flag(name);
-  if (!f) throw std::logic_error("no flag " + std::string(name));
-  return *f;
-}
 
 // Counts of the stand-ins for steps other modules own.
 struct Others {
@@ -54,25 +42,6 @@ inline GameOptions exploreOptions(Configure setup, Others* others, bool newGame 
     if (setup) setup(gm);
   };
   return o;
-}
-
-// Trace lines from `mark` on, without the time stamp.
-inline Steps textSince(const TestGame& g, size_t mark) {
-  Steps out;
-  for (const auto& l : g.linesSince(mark)) out.push_back(l.substr(l.find(' ') + 1));
-  return out;
-}
-
-// Only the lines whose text starts with one of the prefixes.
-inline Steps only(const Steps& steps, std::initializer_list<std::string_view> prefixes) {
-  Steps out;
-  for (const auto& s : steps)
-    for (auto p : prefixes)
-      if (s.starts_with(p)) {
-        out.push_back(s);
-        break;
-      }
-  return out;
 }
 
 inline nlohmann::json savedValues(const TestGame& g) {
@@ -102,11 +71,7 @@ class ExploreBench : public ::testing::Test {
   // What one tap or call did, without its own tap or run line.
   template <class F>
   Steps stepsOf(F&& act) {
-    const size_t m = game->mark();
-    act();
-    Steps out = textSince(*game, m);
-    if (!out.empty() && (out.front().starts_with("tap ") || out.front().starts_with("run "))) out.erase(out.begin());
-    return out;
+    return test::stepsOf(*game, std::forward<F>(act));
   }
   // Draws room `room` now, as an arrival would: the move before it has
   // cleared every room flag.

@@ -159,26 +159,11 @@ TEST_F(RoomDisplay, FirstFloorRoomsDrawnLineForLine) {
     gm.Map1_4WallC_Open = true;
     gm.Map1_4WallR_Open = true;
   });
-  EXPECT_EQ(draw(1), (Steps{"panel 0 0 0", "schedule BGMCtrl 0.1", "schedule MoveFadeOff 0.5",
-                            "clip MapMove02 Stop_Map2_1", "show MoveButton[0]", "show MoveButton[1]",
-                            "show MoveButton[2]", "hide MoveButton[3]", "hide MoveButton[11]", "show MoveButton[4]",
-                            "hide map1_1[1]", "hide map1_1a[1]", "show map1_1[2]",
-                            "hide map1_1[20]", "hide map1_1a[20]", "show map1_1[21]", "show map1_1a[21]",
-                            "show map1_1[22]", "show map1_1a[22]", "hide map1_1[23]", "hide map1_1a[23]",
-                            "show map1_1[7]", "show map1_1a[7]", "show map1_1[10]", "show map1_1a[10]",
-                            "hide map1_1[15]", "hide map1_1a[15]", "show map1_1[6]", "hide map1_1[19]",
-                            "show map1_1[11]", "show map1_1a[11]", "hide map1_1[5]", "show map1_1[4]"}));
+  expectGolden(draw(1), "exploration/room1_drawn");
   EXPECT_TRUE(gm().inMap1_1);
   // Room 4 never touches [6]; its lock slots stay as they are while lock 04
   // is closed.
-  EXPECT_EQ(draw(4), (Steps{"panel -4500 0 0", "schedule BGMCtrl 0.1", "schedule MoveFadeOff 0.5",
-                            "clip MapMove02 Stop_Map2_4", "show MoveButton[0]", "show MoveButton[1]",
-                            "show MoveButton[2]", "hide MoveButton[3]", "hide MoveButton[11]", "show MoveButton[4]",
-                            "hide map1_4[20]", "hide map1_4a[20]", "hide map1_4[21]", "hide map1_4a[21]",
-                            "hide map1_4[22]", "hide map1_4a[22]", "hide map1_4[23]", "hide map1_4a[23]",
-                            "hide map1_4[7]", "hide map1_4a[7]", "show map1_4[10]", "show map1_4a[10]",
-                            "show map1_4[15]", "show map1_4a[15]", "show map1_4[19]",
-                            "hide map1_4[11]", "hide map1_4a[11]", "show map1_4[5]"}));
+  expectGolden(draw(4), "exploration/room4_drawn");
 }
 
 TEST_F(RoomDisplay, BoxRoomViewsShareOneGroupAndLetTheBoxRoomSettleTheDoors) {
@@ -227,12 +212,7 @@ TEST_F(RoomDisplay, GateRoomFullyOpenWithEverythingInPlace) {
   const Steps s = draw(12);
   auto it = std::find(s.begin(), s.end(), "show MoveButton[4]");
   ASSERT_NE(it, s.end());
-  EXPECT_EQ(Steps(it + 1, s.end()),
-            (Steps{"show map3_4[16]", "show map3_4[5]", "hide map3_4[11]", "hide map3_4[12]", "hide map3_4[14]",
-                   "hide map3_4[15]", "hide map3_4[13]", "hide map3_4[4]", "hide map3_4[21]", "show map3_4[22]",
-                   "show map3_4[17]", "hide map3_4[18]", "hide map3_4[19]", "show map3_4[20]", "hide map3_4[10]",
-                   "show map3_4[6]", "show map3_4[23]", "hide map3_4[24]",
-                   "clip map3_4_BoxT_Move Map3_4_Box_OpenStop", "show map3_4[7]"}));
+  expectGolden(Steps(it + 1, s.end()), "exploration/gate_room_12_open");
 }
 
 // The switch room: with one switch on the stand is left alone whatever lies

@@ -25,11 +25,4 @@ inline GameOptions frontendGame() {
   return o;
 }
 
-// The lines of `g` since `mark`, without their time stamps.
-inline std::vector<std::string> untimed(const TestGame& g, size_t mark) {
-  std::vector<std::string> r;
-  for (const std::string& l : g.linesSince(mark)) r.push_back(l.substr(l.find(' ') + 1));
-  return r;
-}
-
 }  // namespace kk::test

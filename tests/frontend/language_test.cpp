@@ -84,7 +84,7 @@ TEST(LanguageSwitcher, ButtonsChangeTheLanguageAndLogTheChoice) {
     std::vector<std::string> expected = {std::string("tap PushButton_ChangeLanguag_") + c.code};
     expected.push_back(std::string("lang ") + c.serviceName);
     expected.push_back(std::string("log ") + c.log);
-    EXPECT_EQ(test::untimed(g, m), expected);
+    EXPECT_EQ(test::textSince(g, m), expected);
   }
 }
 

@@ -44,7 +44,7 @@ TEST(SettingsPanel, GradeSlotsFollowTheLastEscape) {
     g.tap("PushButton_UI_Setting");
     std::vector<std::string> expected = {"tap PushButton_UI_Setting", "sound SE_UI[2]", "show CI_Setting[0]"};
     expected.insert(expected.end(), c.slots.begin(), c.slots.end());
-    EXPECT_EQ(test::untimed(g, m), expected);
+    EXPECT_EQ(test::textSince(g, m), expected);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(SettingsPanel, SmallControlsPlayTheirSoundAndToggleTheirPanel) {
     g.tap(c.control);
     std::vector<std::string> expected = {std::string("tap ") + c.control};
     expected.insert(expected.end(), c.effect.begin(), c.effect.end());
-    EXPECT_EQ(test::untimed(g, m), expected);
+    EXPECT_EQ(test::textSince(g, m), expected);
   }
 }
 
@@ -79,7 +79,7 @@ TEST(SettingsPanel, BackToTitleSavesAtTheTapStopsTheMusicThenLoadsTheTitle) {
   g.gm().flag_Item04B = true;
   const size_t tap = g.mark();
   g.tap("PushButton_GotoTitle");
-  EXPECT_EQ(test::untimed(g, tap),
+  EXPECT_EQ(test::textSince(g, tap),
             (std::vector<std::string>{"tap PushButton_GotoTitle", "sound SE_UI[0]", "tween goTitleIcon_Tap01",
                                       "hide CI_Setting[0]", "schedule LoadTitle01 1", "schedule LoadTitle_BGMOFF 0.5",
                                       "show screenFade[2]", "save SaveFile.es3"}));
@@ -114,7 +114,7 @@ TEST(SettingsPanel, RestartDeletesTheSaveAtOnceAndAgainAfterTwoSeconds) {
   const size_t tap = g.mark();
   g.tap("PushButton_RestartCheck_Yes");
   EXPECT_FALSE(saveExists(g));
-  EXPECT_EQ(test::untimed(g, tap),
+  EXPECT_EQ(test::textSince(g, tap),
             (std::vector<std::string>{"tap PushButton_RestartCheck_Yes", "sound SE_UI[0]", "hide CI_Setting[0]",
                                       "hide CI_Setting[1]", "show screenFade[10]", "schedule Restert01 2",
                                       "delete SaveFile.es3"}));
@@ -159,7 +159,7 @@ TEST(SettingsPanel, OutsidePagesOpenTheAddressesOfTheBuild) {
     g.gm().sceneSettings.set(c.setting, address);
     const size_t m = g.mark();
     g.tap(c.control);
-    EXPECT_EQ(test::untimed(g, m), (std::vector<std::string>{std::string("tap ") + c.control,
+    EXPECT_EQ(test::textSince(g, m), (std::vector<std::string>{std::string("tap ") + c.control,
                                                              std::string("tween ") + c.tween, "sound SE_UI[0]",
                                                              "link " + address}));
   }
@@ -191,7 +191,7 @@ TEST(SettingsPanel, ALanguageMarkSelectsItsPairAndDeselectsTheOthers) {
       expected.push_back("show CI_Setting[" + std::to_string(otherFirst) + "]");
       expected.push_back("hide CI_Setting[" + std::to_string(otherFirst + 1) + "]");
     }
-    EXPECT_EQ(test::untimed(g, m), expected);
+    EXPECT_EQ(test::textSince(g, m), expected);
   }
 }
 

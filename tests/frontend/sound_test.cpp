@@ -36,7 +36,7 @@ TEST(SoundManager, SwitchesSetTheMixerToZeroOrMinusEightyDecibels) {
     g.tap(c.control);
     std::vector<std::string> expected = {std::string("tap ") + c.control};
     expected.insert(expected.end(), c.effect.begin(), c.effect.end());
-    EXPECT_EQ(test::untimed(g, m), expected);
+    EXPECT_EQ(test::textSince(g, m), expected);
   }
 }
 
@@ -51,7 +51,7 @@ TEST(SoundManager, CuesPlayOnTheSoundControllersOwnBanks) {
   for (const auto& [cue, line] : cues) {
     const size_t m = g.mark();
     g.call(cue);
-    EXPECT_EQ(test::untimed(g, m), (std::vector<std::string>{std::string("run ") + cue, line}));
+    EXPECT_EQ(test::textSince(g, m), (std::vector<std::string>{std::string("run ") + cue, line}));
   }
 }
 

@@ -14,24 +14,13 @@ TEST(TitleScene, SplashMusicAndTitleFollowTheirTimeline) {
   g.wait(10);
   // The two steps due at 6 s run in the order they were scheduled: the
   // splash goes before the first title logo shows.
-  const std::vector<std::string> timeline = {
-      "0.000 schedule TitleBGM01_Start01 3",   "0.000 schedule ZervaLogo_OFF 6",
-      "0.000 schedule TitleLogo_ON 6",         "3.000 run TitleBGM01_Start01",
-      "3.000 show Title_SoundObj[0]",          "3.000 clip Title_CliffR1_MoveStart01",
-      "3.000 clip Title_CliffR2_MoveStart01",  "3.000 clip Title_CliffL1_MoveStart01",
-      "3.000 clip Title_CliffL2_MoveStart01",  "6.000 run ZervaLogo_OFF",
-      "6.000 hide Loading_ZervaLogo[0]",       "6.000 run TitleLogo_ON",
-      "6.000 show TitleLogo[0]",               "6.000 show Title_SoundObj[1]",
-      "6.000 schedule TitleLogo_ON02 3",       "9.000 run TitleLogo_ON02",
-      "9.000 show Title_Obj[0]",               "9.000 hide TitleLogo[0]",
-      "9.000 show TitleLogo[1]",               "9.000 show TitleLogo[2]"};
   std::vector<std::string> steps;  // the title's own steps, without the language controller's
   for (const std::string& l : g.lines()) {
     const std::string_view text = std::string_view(l).substr(l.find(' ') + 1);
     for (std::string_view verb : {"schedule ", "run ", "show ", "hide ", "clip "})
       if (text.starts_with(verb)) steps.push_back(l);
   }
-  EXPECT_EQ(steps, timeline);
+  test::expectGolden(steps, "frontend/title_timeline");
   // The start control becomes reachable only with the finished title.
   EXPECT_EQ(g.matching("show Title_Obj[0]"), std::vector<std::string>{"9.000 show Title_Obj[0]"});
   EXPECT_TRUE(g.matching("switch").empty());
@@ -54,7 +43,7 @@ TEST(TitleScene, StartPartsTheCliffsStopsTheMusicAndLoadsTheGame) {
                                           "tween Title_BG_UP01",
                                           "schedule SE_Ef_Stop 2",
                                           "schedule LoadGameScene 3"};
-  EXPECT_EQ(test::untimed(g, m), atTap);
+  EXPECT_EQ(test::textSince(g, m), atTap);
   g.wait(2.9);
   EXPECT_TRUE(g.has("12.000 hide Title_SoundObj[0]"));
   EXPECT_EQ(g.host().sceneName(), "TitleScene");

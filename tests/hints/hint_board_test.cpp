@@ -71,7 +71,7 @@ TEST(HintBoard, ShowsThePageOfEverySetFlagBoardByBoard) {
     SCOPED_TRACE(c.name);
     TestGame g(hintOptions(false));
     g.start();
-    for (const char* f : c.flags) *g.gm().flag(f) = true;
+    for (const char* f : c.flags) test::flagOf(g.gm(), f) = true;
     size_t m = g.mark();
     g.call("CI_HintOpen01");
     EXPECT_EQ(boardLines(g.linesSince(m)), c.shown);

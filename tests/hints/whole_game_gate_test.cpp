@@ -35,12 +35,12 @@ TEST(WholeGameHintGate, CloseControlsClearTheirFamilies) {
     gm->BGMStart = true;
     auto name = [](const char* stem, int n) { return stem + std::string(n < 10 ? "0" : "") + std::to_string(n); };
     for (auto [stem, count] : families)
-      for (int n = 1; n <= count; ++n) *gm->flag(name(stem, n)) = true;
+      for (int n = 1; n <= count; ++n) test::flagOf(*gm, name(stem, n)) = true;
     g.host.tap(r.control);
     const bool cleared[] = {r.items, r.uses, r.locks};
     for (int f = 0; f < 3; ++f)
       for (int n = 1; n <= families[f].second; ++n)
-        EXPECT_EQ(*gm->flag(name(families[f].first, n)), !cleared[f]) << name(families[f].first, n);
+        EXPECT_EQ(test::flagOf(*gm, name(families[f].first, n)), !cleared[f]) << name(families[f].first, n);
     EXPECT_EQ(g.trace.str().find(" fault "), std::string::npos) << g.trace.str();
   }
 }

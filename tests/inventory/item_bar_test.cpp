@@ -38,11 +38,7 @@ class Inventory : public ::testing::Test {
   }
 
   GameManager& gm() { return g.gm(); }
-  bool& flag(const std::string& name) {
-    bool* f = gm().flag(name);
-    if (!f) throw std::logic_error("no flag " + name);
-    return *f;
-  }
+  bool& flag(const std::string& name) { return test::flagOf(gm(), name); }
 
   // The trace lines (without time) that one tap or call produced.
   template <class F>

@@ -13,7 +13,7 @@ using test::nn;
 
 TEST(LockCloseButton, HidesEveryLockViewAndClearsAllFifteenHints) {
   LockGame g;
-  for (int lock = 1; lock <= 15; ++lock) *g.gm().flag("Hint_Ans" + nn(lock)) = true;
+  for (int lock = 1; lock <= 15; ++lock) test::flagOf(g.gm(), "Hint_Ans" + nn(lock)) = true;
   g.gm().Ans13_04 = true;
   g.gm().positions(2)[1] = 7;
   size_t m = g.mark();
@@ -23,7 +23,7 @@ TEST(LockCloseButton, HidesEveryLockViewAndClearsAllFifteenHints) {
   for (int lock = 2; lock <= 15; ++lock) expected.push_back("0.000 hide CI_Ans" + nn(lock) + "[1]");
   for (int lock = 7; lock <= 10; ++lock) expected.push_back("0.000 hide CI_Ans" + nn(lock) + "[3]");
   EXPECT_EQ(g.linesSince(m), expected);
-  for (int lock = 1; lock <= 15; ++lock) EXPECT_FALSE(*g.gm().flag("Hint_Ans" + nn(lock))) << lock;
+  for (int lock = 1; lock <= 15; ++lock) EXPECT_FALSE(test::flagOf(g.gm(), "Hint_Ans" + nn(lock))) << lock;
   // Closing leaves the code as the player set it.
   EXPECT_TRUE(g.gm().Ans13_04);
   EXPECT_EQ(g.gm().positions(2)[1], 7);

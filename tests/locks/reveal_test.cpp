@@ -181,7 +181,7 @@ TEST(LockReveal, EveryLockEndsItsRevealOnTimeWithItsOwnObjects) {
     EXPECT_EQ(g.has("1.500 schedule CorrectAns" + nn(c.lock) + "_03 1") ||
                   g.has("1.600 schedule CorrectAns" + nn(c.lock) + "_03 2.2"),
               std::string(c.end) == "2.500" || std::string(c.end) == "3.800");
-    EXPECT_TRUE(*g.gm().flag("flag_Ans" + nn(c.lock)));
+    EXPECT_TRUE(test::flagOf(g.gm(), "flag_Ans" + nn(c.lock)));
     if (c.flag) {
       EXPECT_TRUE(g.gm().*c.flag);
     }

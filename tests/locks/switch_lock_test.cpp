@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 
 std::string look(int sw, int l) { return "PushButton_Ans13_Button" + std::to_string(sw) + "_" + std::to_string(l); }
 
-bool switchOn(GameManager& gm, int sw) { return *gm.flag("Ans13_0" + std::to_string(sw)); }
+bool switchOn(GameManager& gm, int sw) { return test::flagOf(gm, "Ans13_0" + std::to_string(sw)); }
 
 TEST(SwitchLock, EachLookHandlerSwapsItsLookForTheNextAndSetsTheSwitch) {
   struct Case {
@@ -38,7 +38,7 @@ TEST(SwitchLock, EachLookHandlerSwapsItsLookForTheNextAndSetsTheSwitch) {
     SCOPED_TRACE(look(c.sw, c.look));
     LockGame g;
     // Start from the opposite state so that the handler must really set it.
-    *g.gm().flag("Ans13_0" + std::to_string(c.sw)) = !c.on;
+    test::flagOf(g.gm(), "Ans13_0" + std::to_string(c.sw)) = !c.on;
     size_t m = g.mark();
     g.tap(look(c.sw, c.look));
     EXPECT_EQ(g.linesSince(m), (Lines{
@@ -89,7 +89,7 @@ TEST(SwitchLock, ASwitchLeftOnKeepsItShutUntilItIsTurnedOff) {
 TEST(SwitchLock, OnlySwitchNineOnAndTheOtherEightOffSatisfiesTheCheck) {
   LockGame g;
   for (int mask = 0; mask < 512; ++mask) {
-    for (int s = 1; s <= 9; ++s) *g.gm().flag("Ans13_0" + std::to_string(s)) = (mask >> (s - 1)) & 1;
+    for (int s = 1; s <= 9; ++s) test::flagOf(g.gm(), "Ans13_0" + std::to_string(s)) = (mask >> (s - 1)) & 1;
     size_t m = g.mark();
     g.call("Ans13_CorrectCheck");
     EXPECT_EQ(g.countSince(m, "schedule Ans13_Correct01 0.5"), mask == 256 ? 1u : 0u) << "switches " << mask;

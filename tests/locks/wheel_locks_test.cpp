@@ -30,7 +30,7 @@ const Code kCodes[] = {
     {14, 12, {3, 1, 9, 10}, 0.5}, {15, 8, {4, 3, 1, 2, 5, 6, 7}, 0.5},
 };
 
-bool solvedFlag(GameManager& gm, int lock) { return *gm.flag("flag_Ans" + nn(lock)); }
+bool solvedFlag(GameManager& gm, int lock) { return test::flagOf(gm, "flag_Ans" + nn(lock)); }
 
 TEST(WheelLocks, EachCodeEnteredFromTheStartOpensItsLockAfterThePause) {
   for (const Code& c : kCodes) {

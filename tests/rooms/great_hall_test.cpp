@@ -87,25 +87,7 @@ TEST_F(GreatHall, BigWallOpensAfterTheEighthOffering) {
   flag(kOfferings[7][1]) = true;
   gm().schedule("Map5_BigWall_MoveCheck", 0.5);
   g.wait(6);
-  Steps want = {"0.000 schedule Map5_BigWall_MoveCheck 0.5"};
-  append(want, timed("0.500", {"run Map5_BigWall_MoveCheck", "sound SE_UI[4]", "hide MoveButton[0]"}));
-  append(want, timed("0.500", buttons("hide")));
-  append(want, timed("0.500", {"schedule Map5_BigWallOpen01 0.2"}));
-  append(want, timed("0.700", {"run Map5_BigWallOpen01", "clip map5_1Wall_L01_Move Map5_1WallL01_Open",
-                               "clip map5_1Wall_R01_Move Map5_1WallR01_Open", "sound SE_BG[0]",
-                               "schedule Map5_BigWallOpen02 0.5"}));
-  append(want, timed("1.200", {"run Map5_BigWallOpen02", "clip map5_1Wall_L02_Move Map5_1WallL01_Open",
-                               "clip map5_1Wall_R02_Move Map5_1WallR01_Open", "schedule Map5_BigWallOpen03 0.5"}));
-  append(want, timed("1.700", {"run Map5_BigWallOpen03", "clip map5_1Wall_L03_Move Map5_1WallL01_Open",
-                               "clip map5_1Wall_R03_Move Map5_1WallR01_Open", "sound SE_BG[0]",
-                               "schedule Map5_BigWallOpen04 0.5"}));
-  append(want, timed("2.200", {"run Map5_BigWallOpen04", "clip map5_1Wall_L04_Move Map5_1WallL01_Open",
-                               "clip map5_1Wall_R04_Move Map5_1WallR01_Open", "schedule Map5_BigWallOpen05 3"}));
-  append(want, timed("5.200", {"run Map5_BigWallOpen05", "sound SE_UI[6]", "sound SE_BG[1]", "show MoveButton[0]",
-                               "show map5_1[10]", "show map5_1[13]", "show map5_1[14]", "show map5_1[11]",
-                               "hide map5_1[12]"}));
-  append(want, timed("5.200", buttons("show")));
-  EXPECT_EQ(since(m), want);
+  expectGolden(since(m), "rooms/great_hall_big_wall_opens");
   EXPECT_TRUE(flag("Map5_1_BigWall_Open"));
 }
 

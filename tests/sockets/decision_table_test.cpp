@@ -215,7 +215,7 @@ TEST(SocketDecision, EveryMoveOfEverySocketCommitsItsFlagsAtTheTransition) {
       EXPECT_EQ(flagsOf(g, s), m.after);
 
       const auto lines = g.linesSince(mark);
-      const auto press = test::at(lines, "0.000");
+      const auto press = test::linesAt(lines, "0.000");
       ASSERT_GE(press.size(), 2u);
       EXPECT_EQ(press[0], std::string("tap ") + s.handler);
       EXPECT_EQ(press[1], std::string("hide ") + s.button);

@@ -27,7 +27,7 @@ Lines pressLines(const Press& p) {
   g.start();
   const size_t mark = g.mark();
   g.tap(p.handler);
-  auto at0 = test::at(g.linesSince(mark), "0.000");
+  auto at0 = test::linesAt(g.linesSince(mark), "0.000");
   if (!at0.empty()) at0.erase(at0.begin());  // the tap itself
   return at0;
 }
@@ -234,7 +234,7 @@ TEST(SocketPress, KeyBoxSettlesTheKeyASecondLater) {
     const size_t mark = g.mark();
     g.tap(s.handler);
     g.wait(1.2);
-    EXPECT_EQ(test::at(g.linesSince(mark), "1.000"), s.at1);
+    EXPECT_EQ(test::linesAt(g.linesSince(mark), "1.000"), s.at1);
   }
 }
 
@@ -257,7 +257,7 @@ TEST(SocketPress, StandTransitionsRedrawTheSwitchRoomsStand) {
     g.start();
     const size_t mark = g.mark();
     g.call(r.transition);
-    EXPECT_EQ(test::at(g.linesSince(mark), "0.000"),
+    EXPECT_EQ(test::linesAt(g.linesSince(mark), "0.000"),
               (Lines{std::string("run ") + r.transition, r.first, r.second, "schedule UIItemIcon_Update 0.1"}));
   }
   // Other key sockets leave the room to the press.
@@ -265,7 +265,7 @@ TEST(SocketPress, StandTransitionsRedrawTheSwitchRoomsStand) {
   g.start();
   const size_t mark = g.mark();
   g.call("Use05_6No_ItemA");
-  EXPECT_EQ(test::at(g.linesSince(mark), "0.000"), (Lines{"run Use05_6No_ItemA", "schedule UIItemIcon_Update 0.1"}));
+  EXPECT_EQ(test::linesAt(g.linesSince(mark), "0.000"), (Lines{"run Use05_6No_ItemA", "schedule UIItemIcon_Update 0.1"}));
 }
 
 TEST(SocketPress, TakingVariantAOutOfACentreWallIsRememberedForGood) {

@@ -19,28 +19,10 @@ inline GameOptions socketGame(std::map<std::string, bool> flags) {
   GameOptions o;
   o.modules = {registerSockets};
   o.configure = [flags](GameManager& gm) {
-    for (std::string_view name : GameManager::savedFlagNames()) *gm.flag(name) = false;
-    for (const auto& [name, value] : flags) {
-      bool* f = gm.flag(name);
-      if (!f) throw std::runtime_error("no flag " + name);
-      *f = value;
-    }
+    for (std::string_view name : GameManager::savedFlagNames()) flagOf(gm, name) = false;
+    for (const auto& [name, value] : flags) flagOf(gm, name) = value;
   };
   return o;
-}
-
-inline bool flagOf(TestGame& g, const std::string& name) {
-  bool* f = g.gm().flag(name);
-  if (!f) throw std::runtime_error("no flag " + name);
-  return *f;
-}
-
-// The lines written at one instant, without their time stamp.
-inline std::vector<std::string> at(const std::vector<std::string>& lines, const std::string& time) {
-  std::vector<std::string> r;
-  for (const auto& l : lines)
-    if (l.rfind(time + " ", 0) == 0) r.push_back(l.substr(time.size() + 1));
-  return r;
 }
 
 }  // namespace kk::test

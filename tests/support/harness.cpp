@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <random>
+#include <stdexcept>
 
 namespace kk::test {
 
@@ -83,6 +87,78 @@ std::vector<std::string> TestGame::matching(const std::string& prefix) const {
     if (sp != std::string::npos && l.compare(sp + 1, prefix.size(), prefix) == 0) r.push_back(l);
   }
   return r;
+}
+
+std::string at(std::string_view group, int slot) { return std::string(group) + "[" + std::to_string(slot) + "]"; }
+
+bool& flagOf(GameManager& gm, std::string_view name) {
+  bool* f = gm.flag(name);
+  if (!f) {
+    ADD_FAILURE() << "the game has no flag named " << name;
+    throw std::invalid_argument("no flag named " + std::string(name));
+  }
+  return *f;
+}
+
+bool& flagOf(TestGame& g, std::string_view name) { return flagOf(g.gm(), name); }
+
+Steps untimed(const std::vector<std::string>& lines) {
+  Steps out;
+  for (const auto& l : lines) {
+    const auto space = l.find(' ');
+    out.push_back(space == std::string::npos ? l : l.substr(space + 1));
+  }
+  return out;
+}
+
+Steps textSince(const TestGame& g, size_t mark) { return untimed(g.linesSince(mark)); }
+
+Steps linesAt(const std::vector<std::string>& lines, std::string_view time) {
+  Steps out;
+  const std::string stamp = std::string(time) + " ";
+  for (const auto& l : lines)
+    if (l.starts_with(stamp)) out.push_back(l.substr(stamp.size()));
+  return out;
+}
+
+Steps only(const Steps& steps, std::initializer_list<std::string_view> prefixes) {
+  Steps out;
+  for (const auto& s : steps)
+    for (auto p : prefixes)
+      if (s.starts_with(p)) {
+        out.push_back(s);
+        break;
+      }
+  return out;
+}
+
+void expectGolden(const Steps& actual, const std::string& name) {
+  const fs::path file = fs::path(KK_TEST_DATA_DIR) / "golden" / (name + ".txt");
+  const char* update = std::getenv("KK_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& s : actual) out << s << "\n";
+    std::cout << "[ golden ] wrote " << file.string() << "\n";
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << "no golden file " << file.string() << "; run the test with KK_UPDATE_GOLDEN=1 to write it";
+    return;
+  }
+  Steps expected;
+  for (std::string l; std::getline(in, l);) expected.push_back(l);
+  if (expected == actual) return;
+  // The first difference, then both whole lists.
+  size_t i = 0;
+  while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+  std::ostringstream why;
+  why << "differs from " << file.string() << " at step " << i + 1 << ": expected \""
+      << (i < expected.size() ? expected[i] : "(end)") << "\", got \"" << (i < actual.size() ? actual[i] : "(end)")
+      << "\" (" << expected.size() << " steps expected, " << actual.size()
+      << " got; KK_UPDATE_GOLDEN=1 rewrites the file after an intended change)";
+  EXPECT_EQ(expected, actual) << why.str();
 }
 
 }  // namespace kk::test

@@ -1,12 +1,15 @@
 #pragma once
 // Test bench: the game scene (or another scene) on the recording host, with
 // a chosen set of GameManager modules, a private save folder and the trace
-// captured line by line.
+// captured line by line; and the helpers every test folder reads traces and
+// flags with.
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -74,5 +77,42 @@ class TestGame {
   SceneCatalog catalog_;
   std::unique_ptr<Host> host_;
 };
+
+// Trace lines, or their text after the time stamp.
+using Steps = std::vector<std::string>;
+
+// A slot as trace lines name it: at("map1_1", 20) is "map1_1[20]".
+std::string at(std::string_view group, int slot);
+
+// The flag of that name. A name the game does not have fails the test with
+// the name and ends it (by an exception the test framework reports).
+bool& flagOf(GameManager& gm, std::string_view name);
+bool& flagOf(TestGame& g, std::string_view name);
+
+// Each line's text after its time stamp.
+Steps untimed(const std::vector<std::string>& lines);
+// The lines of `g` from `mark` on, without their time stamps.
+Steps textSince(const TestGame& g, size_t mark);
+// The lines stamped `time` ("6.700"), without the stamp, in order.
+Steps linesAt(const std::vector<std::string>& lines, std::string_view time);
+// Only the steps that start with one of the prefixes.
+Steps only(const Steps& steps, std::initializer_list<std::string_view> prefixes);
+
+// What one tap or call did: the lines it wrote, without time stamps and
+// without its own tap or run line.
+template <class F>
+Steps stepsOf(TestGame& g, F&& act) {
+  const size_t m = g.mark();
+  act();
+  Steps out = textSince(g, m);
+  if (!out.empty() && (out.front().starts_with("tap ") || out.front().starts_with("run "))) out.erase(out.begin());
+  return out;
+}
+
+// Compares `actual` with the golden file tests/data/golden/NAME.txt, one
+// step a line. With KK_UPDATE_GOLDEN=1 in the environment the file is
+// written from `actual` instead (and the test says so); review the change
+// in the diff before committing it.
+void expectGolden(const Steps& actual, const std::string& name);
 
 }  // namespace kk::test

@@ -134,7 +134,7 @@ TEST(Detours, EveryVariantALeftInASocketEscapesWithNoTreasure) {
   EXPECT_TRUE(gm.flag_Use10_2A);
   EXPECT_TRUE(p.since(m, "run Map5_ExitGateOpen02").empty());
   for (int n = 1; n <= 10; ++n)
-    EXPECT_FALSE(*gm.flag("flag_Item" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "A")) << n;
+    EXPECT_FALSE(test::flagOf(gm, "flag_Item" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "A")) << n;
 
   // Back to the title and in again: the hall comes back open from the save.
   p.tap("PushButton_UI_Setting");

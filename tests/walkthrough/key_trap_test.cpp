@@ -29,7 +29,7 @@ void fillTheEye(Player& p, int room) {
   p.tap("PushButton_Map1_" + n + "_WallRight");
   p.tap("PushButton_CI_Use" + item + "_1", {use + "[0]", use + "[1]", use + "[2]"});
   p.wait(6.5);
-  EXPECT_TRUE(*p.gm().flag("Map1_" + n + "WallC_Open")) << "room " << room;
+  EXPECT_TRUE(test::flagOf(p.gm(), "Map1_" + n + "WallC_Open")) << "room " << room;
 }
 
 void pressRoom12sKeySocket(Player& p, double wait) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/catalog.h"
+#include "harness.h"
 #ifdef KK_WALK_WITH_ENGINE
 #include "engine/engine.h"
 #endif
@@ -134,7 +135,7 @@ void Player::checkInvariants() {
     // Both variants in hand leave every socket of the item without an
     // answer: no way through the game passes there.
     const std::string held = "flag_Item" + std::string(item < 10 ? "0" : "") + std::to_string(item);
-    EXPECT_FALSE(*gm->flag(held + "A") && *gm->flag(held + "B"))
+    EXPECT_FALSE(test::flagOf(*gm, held + "A") && test::flagOf(*gm, held + "B"))
         << "item " << item << " is held in both variants at " << Host::formatTime(host_->nowMs());
   }
   int rooms = 0;
