@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "closeups/chain_common.h"
+#include "core/room_slots.h"
 
 namespace kk::chains {
 namespace {
@@ -69,8 +70,7 @@ constexpr std::array<std::string_view, 3> kRightClose{"Map1R_Wall1_Close", "Map1
                                                       "Map1R_Wall3_Close"};
 
 // Slots of the room view (and of the second view where the room has one).
-constexpr int kDoorsShut = 7, kGateShut = 10, kRightShut = 11, kLeftShut = 15;
-constexpr int kLeftOpenLook = 6, kLeftShutLook = 19, kRightShutLook = 4, kRightOpenLook = 5;
+using namespace slot::first_floor;
 
 void showSecond(GameManager& gm, const FirstFloorRoom& r, int slot) {
   if (r.secondView) gm.show(*r.secondView, slot);
@@ -100,18 +100,18 @@ void moveCheck(GameManager& gm, const FirstFloorRoom& r) {
 void lock02(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_BG, r.keyChainSound);
   if (!(gm.*r.wallLeftOpen)) {
-    gm.hide(r.view, kLeftShutLook);
+    gm.hide(r.view, LeftShutLook);
     playAll(gm, r.leftWall, kLeftOpen);
     gm.*r.wallLeftOpen = true;
   }
   if (gm.*r.wallRightOpen) {
-    gm.show(r.view, kRightShut);
+    gm.show(r.view, RightShut);
     playAll(gm, r.rightWall, kRightClose);
     gm.*r.wallRightOpen = false;
   }
   if (gm.*r.gateOpen) {
-    gm.show(r.view, kGateShut);
-    if (r.lockShowsSecondGate) showSecond(gm, r, kGateShut);
+    gm.show(r.view, GateShut);
+    if (r.lockShowsSecondGate) showSecond(gm, r, GateShut);
     gm.sound(ref::SE_BG, 2);
     gm.hide(ref::MoveButton, 3);
     gm.*r.gateOpen = false;
@@ -122,12 +122,12 @@ void lock02(GameManager& gm, const FirstFloorRoom& r) {
 void lock03(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 1);
-  gm.hide(r.view, kLeftShut);
-  hideSecond(gm, r, kLeftShut);
-  showSecond(gm, r, kRightShut);
-  showSecond(gm, r, kGateShut);
-  gm.show(r.view, kLeftOpenLook);
-  gm.show(r.view, kRightShutLook);
+  gm.hide(r.view, LeftShut);
+  hideSecond(gm, r, LeftShut);
+  showSecond(gm, r, RightShut);
+  showSecond(gm, r, GateShut);
+  gm.show(r.view, LeftOpenLook);
+  gm.show(r.view, RightShutLook);
   moveCheck(gm, r);
   gm.show(ref::MoveButton, 0);
 }
@@ -137,16 +137,16 @@ void lock03(GameManager& gm, const FirstFloorRoom& r) {
 void open02(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_BG, r.keyChainSound);
   if (gm.*r.wallLeftOpen) {
-    gm.hide(r.view, kLeftOpenLook);
-    gm.show(r.view, kLeftShut);
-    showSecond(gm, r, kLeftShut);
+    gm.hide(r.view, LeftOpenLook);
+    gm.show(r.view, LeftShut);
+    showSecond(gm, r, LeftShut);
     playAll(gm, r.leftWall, kLeftClose);
-    gm.show(r.view, kLeftShutLook);
+    gm.show(r.view, LeftShutLook);
     gm.*r.wallLeftOpen = false;
     gm.schedule(name(r.prefix, "C_Open_MoveON01"), 5);
   }
   if (!(gm.*r.wallRightOpen)) {
-    gm.hide(r.view, kRightShutLook);
+    gm.hide(r.view, RightShutLook);
     playAll(gm, r.rightWall, kRightOpen);
     gm.schedule(name(r.prefix, "_KingsKey_Open03"), 5);
     gm.*r.wallRightOpen = true;
@@ -155,15 +155,15 @@ void open02(GameManager& gm, const FirstFloorRoom& r) {
     if (gm.*r.doorsOpen) {
       // The eye opened the doors earlier: the gate follows at once.
       gm.show(ref::MoveButton, 3);
-      hideSecond(gm, r, kDoorsShut);
-      gm.hide(r.view, kGateShut);
-      hideSecond(gm, r, kGateShut);
+      hideSecond(gm, r, DoorsShut);
+      gm.hide(r.view, GateShut);
+      hideSecond(gm, r, GateShut);
       gm.sound(ref::SE_BG, 1);
       gm.*r.gateOpen = true;
       moveCheck(gm, r);
       gm.schedule(name(r.prefix, "C_Open_MoveON01"), 5);
     } else {
-      gm.show(r.view, kDoorsShut);
+      gm.show(r.view, DoorsShut);
       gm.clip(r.doorTop);
       gm.clip(r.doorBottom);
       gm.*r.doorsOpen = true;
@@ -176,20 +176,20 @@ void open02(GameManager& gm, const FirstFloorRoom& r) {
 void open03(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 2);
-  gm.hide(r.view, kRightShut);
-  hideSecond(gm, r, kRightShut);
+  gm.hide(r.view, RightShut);
+  hideSecond(gm, r, RightShut);
   moveCheck(gm, r);
   gm.show(ref::MoveButton, 0);
-  gm.show(r.view, kRightOpenLook);
+  gm.show(r.view, RightOpenLook);
 }
 
 // The doors have finished opening: the gate behind them opens.
 void use05Open01(GameManager& gm, const FirstFloorRoom& r) {
   gm.show(ref::MoveButton, 3);
-  gm.hide(r.view, kDoorsShut);
-  hideSecond(gm, r, kDoorsShut);
-  gm.hide(r.view, kGateShut);
-  hideSecond(gm, r, kGateShut);
+  gm.hide(r.view, DoorsShut);
+  hideSecond(gm, r, DoorsShut);
+  gm.hide(r.view, GateShut);
+  hideSecond(gm, r, GateShut);
   gm.sound(ref::SE_BG, 1);
   gm.*r.gateOpen = true;
   moveCheck(gm, r);
@@ -205,17 +205,17 @@ void openMoveOn01(GameManager& gm) {
 
 void eyeOpen01(GameManager& gm, const FirstFloorRoom& r) {
   beginChain(gm, name(r.prefix, "C_EyeOpen_02"), 0.5);
-  gm.hide(r.view, kRightShutLook);
+  gm.hide(r.view, RightShutLook);
 }
 
 void eyeOpen02(GameManager& gm, const FirstFloorRoom& r) {
   if (!(gm.*r.doorsOpen)) {
-    gm.show(r.view, kDoorsShut);
+    gm.show(r.view, DoorsShut);
     gm.clip(r.doorTop);
     gm.clip(r.doorBottom);
     gm.*r.doorsOpen = true;
   }
-  gm.show(r.view, kRightShut);
+  gm.show(r.view, RightShut);
   for (const Anim& a : r.rightWall) gm.clip(a);
   gm.sound(ref::SE_BG, 0);
   gm.*r.wallRightOpen = true;
@@ -225,11 +225,11 @@ void eyeOpen02(GameManager& gm, const FirstFloorRoom& r) {
 void eyeOpen03(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 1);
-  gm.hide(r.view, kDoorsShut);
-  hideSecond(gm, r, kDoorsShut);
-  gm.hide(r.view, kRightShut);
-  hideSecond(gm, r, kRightShut);
-  gm.show(r.view, kRightOpenLook);
+  gm.hide(r.view, DoorsShut);
+  hideSecond(gm, r, DoorsShut);
+  gm.hide(r.view, RightShut);
+  hideSecond(gm, r, RightShut);
+  gm.show(r.view, RightOpenLook);
   moveCheck(gm, r);
   gm.show(ref::MoveButton, 0);
 }
@@ -238,12 +238,12 @@ void eyeOpen03(GameManager& gm, const FirstFloorRoom& r) {
 
 void eyeClose01(GameManager& gm, const FirstFloorRoom& r) {
   beginChain(gm, name(r.prefix, "C_EyeClose_02"), 0.5);
-  gm.hide(r.view, kRightOpenLook);
+  gm.hide(r.view, RightOpenLook);
 }
 
 void eyeClose02(GameManager& gm, const FirstFloorRoom& r) {
-  gm.show(r.view, kDoorsShut);
-  showSecond(gm, r, kDoorsShut);
+  gm.show(r.view, DoorsShut);
+  showSecond(gm, r, DoorsShut);
   gm.clip(r.doorTop, "Map1C_DoopTop_Close");
   gm.clip(r.doorBottom, "Map1C_DoorBottom_Close");
   gm.sound(ref::SE_BG, 0);
@@ -254,7 +254,7 @@ void eyeClose02(GameManager& gm, const FirstFloorRoom& r) {
 void eyeClose03(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 2);
-  gm.show(r.view, kRightShutLook);
+  gm.show(r.view, RightShutLook);
   moveCheck(gm, r);
   gm.show(ref::MoveButton, 0);
 }

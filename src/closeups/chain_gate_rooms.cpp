@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "closeups/chain_common.h"
+#include "core/room_slots.h"
+#include "core/variant_looks.h"
 
 namespace kk::chains {
 namespace {
@@ -53,11 +55,8 @@ constexpr std::array<GateRoom, 4> kRooms{{
      true},
 }};
 
-// Slots of the room view.
-constexpr int kItemB = 4, kThroughLook = 6, kShutLook = 10, kWallTopShut = 11, kWallBottomShut = 12;
-constexpr int kGateLeftShut = 14, kGateRightShut = 15, kSocketA = 19, kSocketB = 20;
-// Slots of room Map3_4's box.
-constexpr int kBoxShut = 23, kBoxDoorShut = 24, kBoxOpenLook = 7;
+// Slots of the room view (and of room Map3_4's box).
+using namespace slot::gate_room;
 
 void openInnerGate(GameManager& gm, const GateRoom& r, int sound) {
   gm.clip(r.gateLeft, "Map3_WallC_L_Open");
@@ -74,32 +73,32 @@ void lock01(GameManager& gm, const GateRoom& r) {
 }
 
 void lock02(GameManager& gm, const GateRoom& r) {
-  gm.show(r.view, kShutLook);
+  gm.show(r.view, ShutLook);
   if (gm.*r.wallOpen) {
-    gm.show(r.view, kWallTopShut);
-    gm.show(r.view, kWallBottomShut);
+    gm.show(r.view, WallTopShut);
+    gm.show(r.view, WallBottomShut);
     gm.clip(r.wallTop, "Map3_WallC_Top_Close");
     gm.clip(r.wallBottom, "Map3_WallC_Bott_Close");
     gm.sound(ref::SE_BG, 3);
     gm.*r.wallOpen = false;
   }
   if (!(gm.*r.itemBTaken)) {
-    gm.hide(r.view, kItemB);
+    gm.hide(r.view, ItemBPickUp);
   } else if (gm.*r.gateOpen) {
-    gm.show(r.view, kGateLeftShut);
-    gm.show(r.view, kGateRightShut);
+    gm.show(r.view, GateLeftShut);
+    gm.show(r.view, GateRightShut);
     gm.clip(r.gateLeft, "Map3_WallC_L_Close");
     gm.clip(r.gateRight, "Map3_WallC_R_Close");
     gm.sound(ref::SE_BG, 3);
     gm.*r.gateOpen = false;
   }
-  gm.hide(r.view, kThroughLook);
+  gm.hide(r.view, ThroughLook);
   if (r.hasBox && gm.Map3_4_BoxGateOpen) {
-    gm.show(ref::map3_4, kBoxShut);
-    gm.show(ref::map3_4, kBoxDoorShut);
+    gm.show(ref::map3_4, BoxShut);
+    gm.show(ref::map3_4, BoxDoorShut);
     gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_Close");
     gm.clip(ref::map3_4_BoxF_Move, "Map3_4_BoxF_Close");
-    gm.hide(ref::map3_4, kBoxOpenLook);
+    gm.hide(ref::map3_4, BoxOpenLook);
     gm.hide(ref::MoveButton, 3);
     gm.Map3_4_BoxGateOpen = false;
   }
@@ -127,7 +126,7 @@ void open02(GameManager& gm, const GateRoom& r) {
   }
   if (!(gm.*r.itemBTaken)) {
     // Variant B still lies behind the wall: offer it again.
-    gm.show(r.view, kItemB);
+    gm.show(r.view, ItemBPickUp);
   } else if (!(gm.*r.gateOpen) && (gm.*r.standHoldsA || gm.*r.standHoldsB)) {
     openInnerGate(gm, r, r.keyGateSound);
   }
@@ -143,17 +142,17 @@ void open02(GameManager& gm, const GateRoom& r) {
 void open03(GameManager& gm, const GateRoom& r) {
   gm.sound(ref::SE_UI, 6);
   if (gm.*r.itemBTaken && gm.*r.gateOpen) {
-    gm.hide(r.view, kShutLook);
-    gm.show(r.view, kThroughLook);
+    gm.hide(r.view, ShutLook);
+    gm.show(r.view, ThroughLook);
   }
   gm.show(ref::MoveButton, 0);
 }
 
 // Room Map3_4's box has finished opening: the way on is offered.
 void boxOpen01(GameManager& gm) {
-  gm.hide(ref::map3_4, kBoxDoorShut);
+  gm.hide(ref::map3_4, BoxDoorShut);
   gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
-  gm.show(ref::map3_4, kBoxOpenLook);
+  gm.show(ref::map3_4, BoxOpenLook);
   gm.show(ref::MoveButton, 3);
   gm.Map3_4_BoxGateOpen = true;
 }
@@ -175,24 +174,12 @@ void gateOpen02(GameManager& gm, const GateRoom& r) {
 // centre-wall socket behind both shows what it holds.
 void gateOpen03(GameManager& gm, const GateRoom& r) {
   gm.sound(ref::SE_UI, 6);
-  gm.hide(r.view, kGateLeftShut);
-  gm.hide(r.view, kGateRightShut);
+  gm.hide(r.view, GateLeftShut);
+  gm.hide(r.view, GateRightShut);
   if (gm.*r.wallOpen) {
-    gm.hide(r.view, kShutLook);
-    const bool a = gm.*r.wallSocketHoldsA, b = gm.*r.wallSocketHoldsB;
-    if (a) {
-      gm.show(r.view, kSocketA);
-      gm.hide(r.view, kSocketB);
-    }
-    if (b) {
-      gm.hide(r.view, kSocketA);
-      gm.show(r.view, kSocketB);
-    }
-    if (!a && !b) {
-      gm.hide(r.view, kSocketA);
-      gm.hide(r.view, kSocketB);
-    }
-    gm.show(r.view, kThroughLook);
+    gm.hide(r.view, ShutLook);
+    variantLookInTurn(Looks{gm, r.view}, gm.*r.wallSocketHoldsA, gm.*r.wallSocketHoldsB, WallItemA, WallItemB);
+    gm.show(r.view, ThroughLook);
   }
   gm.show(ref::MoveButton, 0);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/variant_looks.h"
+
 namespace kk::sockets {
 
 Case decide(bool socketA, bool socketB, bool heldA, bool heldB) {
@@ -68,8 +70,7 @@ void transition(GameManager& gm, const Row& row, Case c) {
     const TransitionView& tv = row.transitionView;
     const bool a = c == Case::PutA || c == Case::SwapBtoA;
     const bool b = c == Case::PutB || c == Case::SwapAtoB;
-    if (a) gm.show(tv.group, tv.a); else gm.hide(tv.group, tv.a);
-    if (b) gm.show(tv.group, tv.b); else gm.hide(tv.group, tv.b);
+    eachVariantLook(Looks{gm, tv.group}, a, b, tv.a, tv.b);
   }
   gm.schedule("UIItemIcon_Update", 0.1);
 }

@@ -3,10 +3,15 @@
 // player enters; this pass is what every other room shows until then.
 // Rows run in a fixed order, and where two rows touch one slot the later
 // one decides.
+#include "core/room_slots.h"
+#include "core/variant_looks.h"
 #include "exploration/room_tables.h"
 
 namespace kk::exploration {
 namespace {
+
+namespace first_floor = slot::first_floor;
+namespace gate_room = slot::gate_room;
 
 // A socket's two variant looks, shown while that variant lies there. A few
 // sockets are drawn twice (the twin groups of rooms 1 and 4); the box room's
@@ -21,24 +26,24 @@ struct SocketLook {
 };
 
 constexpr SocketLook kSocketLooks[] = {
-    {&G::flag_Use01_1A, &G::flag_Use01_1B, ref::map1_1, 20, 21, ref::map1_1a},
+    {&G::flag_Use01_1A, &G::flag_Use01_1B, ref::map1_1, first_floor::EyeA, first_floor::EyeB, ref::map1_1a},
     {&G::flag_Use01_2A, &G::flag_Use01_2B, ref::map5_1, 31, 41},
-    {&G::flag_Use02_1A, &G::flag_Use02_1B, ref::map1_2, 20, 21},
+    {&G::flag_Use02_1A, &G::flag_Use02_1B, ref::map1_2, first_floor::EyeA, first_floor::EyeB},
     {&G::flag_Use02_2A, &G::flag_Use02_2B, ref::map5_1, 32, 42},
-    {&G::flag_Use03_1A, &G::flag_Use03_1B, ref::map1_3, 20, 21},
+    {&G::flag_Use03_1A, &G::flag_Use03_1B, ref::map1_3, first_floor::EyeA, first_floor::EyeB},
     {&G::flag_Use03_2A, &G::flag_Use03_2B, ref::map5_1, 33, 43},
-    {&G::flag_Use04_1A, &G::flag_Use04_1B, ref::map1_4, 20, 21, ref::map1_4a},
+    {&G::flag_Use04_1A, &G::flag_Use04_1B, ref::map1_4, first_floor::EyeA, first_floor::EyeB, ref::map1_4a},
     {&G::flag_Use04_2A, &G::flag_Use04_2B, ref::map5_1, 34, 44},
     {&G::flag_Use05_1A, &G::flag_Use05_1B, ref::map4_1, 16, 17},
-    {&G::flag_Use05_6A, &G::flag_Use05_6B, ref::map3_1, 21, 22},
-    {&G::flag_Use05_7A, &G::flag_Use05_7B, ref::map3_2, 21, 22},
-    {&G::flag_Use05_8A, &G::flag_Use05_8B, ref::map3_3, 21, 22},
-    {&G::flag_Use05_9A, &G::flag_Use05_9B, ref::map3_4, 21, 22},
+    {&G::flag_Use05_6A, &G::flag_Use05_6B, ref::map3_1, gate_room::KeyA, gate_room::KeyB},
+    {&G::flag_Use05_7A, &G::flag_Use05_7B, ref::map3_2, gate_room::KeyA, gate_room::KeyB},
+    {&G::flag_Use05_8A, &G::flag_Use05_8B, ref::map3_3, gate_room::KeyA, gate_room::KeyB},
+    {&G::flag_Use05_9A, &G::flag_Use05_9B, ref::map3_4, gate_room::KeyA, gate_room::KeyB},
     {&G::flag_Use05_10A, &G::flag_Use05_10B, ref::map5_1, 35, 45},
-    {&G::flag_Use06_1A, &G::flag_Use06_1B, ref::map3_1, 17, 18},
-    {&G::flag_Use07_1A, &G::flag_Use07_1B, ref::map3_2, 17, 18},
-    {&G::flag_Use08_1A, &G::flag_Use08_1B, ref::map3_3, 17, 18},
-    {&G::flag_Use09_1A, &G::flag_Use09_1B, ref::map3_4, 17, 18},
+    {&G::flag_Use06_1A, &G::flag_Use06_1B, ref::map3_1, gate_room::StandA, gate_room::StandB},
+    {&G::flag_Use07_1A, &G::flag_Use07_1B, ref::map3_2, gate_room::StandA, gate_room::StandB},
+    {&G::flag_Use08_1A, &G::flag_Use08_1B, ref::map3_3, gate_room::StandA, gate_room::StandB},
+    {&G::flag_Use09_1A, &G::flag_Use09_1B, ref::map3_4, gate_room::StandA, gate_room::StandB},
     {&G::flag_Use06_2A, &G::flag_Use06_2B, ref::map5_1, 36, 46},
     {&G::flag_Use07_2A, &G::flag_Use07_2B, ref::map5_1, 37, 47},
     {&G::flag_Use08_2A, &G::flag_Use08_2B, ref::map5_1, 38, 48},
@@ -64,8 +69,8 @@ struct SolvedLock {
 };
 
 constexpr SolvedLock kSolvedLocks[] = {
-    {&G::flag_Ans01, ref::map1_1, 1, ref::map1_1a, 2}, {&G::flag_Ans02, ref::map1_2, 1, {}, 2},
-    {&G::flag_Ans03, ref::map1_3, 1, {}, 2},           {&G::flag_Ans04, ref::map1_4, 1, ref::map1_4a, 2},
+    {&G::flag_Ans01, ref::map1_1, first_floor::LockShut, ref::map1_1a, first_floor::LockOpen}, {&G::flag_Ans02, ref::map1_2, first_floor::LockShut, {}, first_floor::LockOpen},
+    {&G::flag_Ans03, ref::map1_3, first_floor::LockShut, {}, first_floor::LockOpen},           {&G::flag_Ans04, ref::map1_4, first_floor::LockShut, ref::map1_4a, first_floor::LockOpen},
     {&G::flag_Ans05, ref::map4_1, 14},                 {&G::flag_Ans06, ref::map4_1, 15},
 };
 
@@ -92,28 +97,21 @@ void restoreLocks(G& gm) {
 // Hides apply to the twin group too; of the shows only the left-wall
 // socket's looks are repeated there.
 void restoreFirstFloor(G& gm) {
+  using namespace slot::first_floor;
   for (const FirstFloorRoom& r : kFirstFloor) {
-    const bool twin = !r.twin.name.empty();
-    auto hideBoth = [&](int slot) {
-      gm.hide(r.g, slot);
-      if (twin) gm.hide(r.twin, slot);
-    };
-    auto showBoth = [&](int slot) {
-      gm.show(r.g, slot);
-      if (twin) gm.show(r.twin, slot);
-    };
-    if (gm.*r.gate) hideBoth(10);
-    if (gm.*r.wallC) hideBoth(7);
+    const Looks both{gm, r.g, r.twin};
+    if (gm.*r.gate) both.hide(GateShut);
+    if (gm.*r.wallC) both.hide(DoorsShut);
     if (gm.*r.wallL) {
-      hideBoth(15);
-      gm.show(r.g, 6);
+      both.hide(LeftShut);
+      gm.show(r.g, LeftOpenLook);
     }
     if (gm.*r.wallR) {
-      hideBoth(11);
-      gm.show(r.g, 5);
+      both.hide(RightShut);
+      gm.show(r.g, RightOpenLook);
     }
-    if (gm.*r.leftA) showBoth(22);
-    if (gm.*r.leftB) showBoth(23);
+    if (gm.*r.leftA) both.show(LeftSocketA);
+    if (gm.*r.leftB) both.show(LeftSocketB);
   }
   if (gm.Map2_BoxDoor_Open) {
     gm.show(ref::map2_1, 7);
@@ -122,40 +120,38 @@ void restoreFirstFloor(G& gm) {
 }
 
 void restoreGateRooms(G& gm) {
+  using namespace slot::gate_room;
   for (const GateRoom& r : kGateRooms) {
-    if (gm.*r.wallItemA) gm.show(r.g, 19);
-    if (gm.*r.wallItemB) gm.show(r.g, 20);
+    const Looks d{gm, r.g};
+    if (gm.*r.wallItemA) d.show(WallItemA);
+    if (gm.*r.wallItemB) d.show(WallItemB);
     if (!(gm.*r.wallItemA) && !(gm.*r.wallItemB)) {
-      gm.hide(r.g, 19);
-      gm.hide(r.g, 20);
+      d.hide(WallItemA);
+      d.hide(WallItemB);
     }
     if (gm.*r.wallOpen) {
-      gm.hide(r.g, 11);
-      gm.hide(r.g, 12);
+      d.hide(WallTopShut);
+      d.hide(WallBottomShut);
       // Variant B lies loose behind the wall until it is picked up.
-      if (gm.*r.itemBGet) {
-        gm.hide(r.g, 4);
-        gm.hide(r.g, 13);
-      } else {
-        gm.show(r.g, 4);
-        gm.show(r.g, 13);
-      }
+      d.shown(ItemBPickUp, !(gm.*r.itemBGet));
+      d.shown(ItemBLook, !(gm.*r.itemBGet));
     }
     if (gm.*r.gateOpen) {
-      gm.hide(r.g, 14);
-      gm.hide(r.g, 15);
+      d.hide(GateLeftShut);
+      d.hide(GateRightShut);
     }
     if (gm.*r.standOn) {
-      gm.show(r.g, 16);
+      d.show(StandRaised);
       gm.tween(r.standTween);
-      gm.show(r.g, 5);
+      d.show(StandRaisedLook);
     }
   }
   if (gm.Map3_4_BoxGateOpen) {
-    gm.show(ref::map3_4, 23);
-    gm.hide(ref::map3_4, 24);
+    const Looks box{gm, ref::map3_4};
+    box.show(BoxShut);
+    box.hide(BoxDoorShut);
     gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
-    gm.show(ref::map3_4, 7);
+    box.show(BoxOpenLook);
   }
 }
 
@@ -163,18 +159,7 @@ void restoreSwitchRoom(G& gm) {
   if (gm.Map4_1_BoxL_SwitchON && gm.Map4_1_BoxR_SwitchON) {
     gm.hide(ref::map4_1, 10);
     gm.show(ref::map4_1, 4);
-    if (gm.flag_Use05_1A) {
-      gm.show(ref::map4_1, 16);
-      gm.hide(ref::map4_1, 17);
-    }
-    if (gm.flag_Use05_1B) {
-      gm.hide(ref::map4_1, 16);
-      gm.show(ref::map4_1, 17);
-    }
-    if (!gm.flag_Use05_1A && !gm.flag_Use05_1B) {
-      gm.hide(ref::map4_1, 16);
-      gm.hide(ref::map4_1, 17);
-    }
+    variantLookInTurn(Looks{gm, ref::map4_1}, gm.flag_Use05_1A, gm.flag_Use05_1B, 16, 17);
   } else {
     gm.show(ref::map4_1, 10);
     gm.hide(ref::map4_1, 4);

@@ -1,5 +1,6 @@
 #include "rooms/rooms.h"
 
+#include "core/variant_looks.h"
 #include "rooms/room_kit.h"
 
 namespace kk {
@@ -7,10 +8,8 @@ namespace kk {
 namespace rooms {
 
 void socketLook(GameManager& gm, Group g, int slotA, int slotB, Flag a, Flag b) {
-  const bool hasA = gm.*a, hasB = gm.*b;
-  if (hasA && hasB) return;
-  if (hasA) gm.show(g, slotA); else gm.hide(g, slotA);
-  if (hasB) gm.show(g, slotB); else gm.hide(g, slotB);
+  if (gm.*a && gm.*b) return;
+  eachVariantLook(Looks{gm, g}, gm.*a, gm.*b, slotA, slotB);
 }
 
 void socketLookWithButton(GameManager& gm, Group g, int button, int slotA, int slotB, Flag a, Flag b) {
@@ -20,18 +19,7 @@ void socketLookWithButton(GameManager& gm, Group g, int button, int slotA, int s
 }
 
 void keySocketLook(GameManager& gm, Group g, int slotA, int slotB, Flag a, Flag b) {
-  if (gm.*a) {
-    gm.show(g, slotA);
-    gm.hide(g, slotB);
-  }
-  if (gm.*b) {
-    gm.hide(g, slotA);
-    gm.show(g, slotB);
-  }
-  if (!(gm.*a) && !(gm.*b)) {
-    gm.hide(g, slotA);
-    gm.hide(g, slotB);
-  }
+  variantLookInTurn(Looks{gm, g}, gm.*a, gm.*b, slotA, slotB);
 }
 
 void medalRule(GameManager& gm, Group g, const Medal& medal) {
