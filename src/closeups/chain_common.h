@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_manager.h"
+#include "core/room_slots.h"
 
 namespace kk::chains {
 
@@ -34,7 +35,7 @@ inline std::string name(std::string_view prefix, std::string_view suffix) {
 // the player watches the walls move, clear the socket close-ups off the
 // screen, and go on with the next step.
 inline void beginChain(GameManager& gm, const std::string& next, double nextDelay) {
-  gm.hide(ref::MoveButton, 0);
+  gm.hide(ref::MoveButton, slot::move::All);
   gm.schedule(kCloseSocketCloseups, 0.1);
   gm.schedule(next, nextDelay);
 }

@@ -4,6 +4,7 @@
 // movement has finished, so a key moved again meanwhile finds the gate in
 // its old state and is refused.
 #include "closeups/chain_common.h"
+#include "core/room_slots.h"
 
 namespace kk::chains {
 namespace {
@@ -17,7 +18,7 @@ enum class GateTarget { Open, Closed };
 void startGateChain(GameManager& gm, GateTarget target, const char* next) {
   const auto there = [&gm, target] { return gm.Map5_1_ExitWall_Open == (target == GateTarget::Open); };
   if (gm.flag_Ans15 && gm.Map5_1_BigWall_Open && !there()) {
-    gm.hide(ref::MoveButton, 0);
+    gm.hide(ref::MoveButton, slot::move::All);
     closeSocketCloseups(gm);
     gm.schedule(next, 0.2);
   }
@@ -40,7 +41,7 @@ void open03(GameManager& gm) {
   gm.sound(ref::SE_BG, 1);
   gm.hide(ref::map5_1, 16);
   for (int slot : {15, 13, 14}) gm.show(ref::map5_1, slot);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 void close02(GameManager& gm) {
@@ -55,7 +56,7 @@ void close03(GameManager& gm) {
   gm.Map5_1_ExitWall_Open = false;
   gm.sound(ref::SE_BG, 2);
   for (int slot : {10, 11, 12}) gm.show(ref::map5_1, slot);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 }  // namespace

@@ -87,11 +87,11 @@ void playAll(GameManager& gm, const std::array<Anim, 3>& handles, const std::arr
 void moveCheck(GameManager& gm, const FirstFloorRoom& r) {
   if (!(gm.*r.eyeHoldsA || gm.*r.eyeHoldsB) || !(gm.*r.codeLockSolved)) return;
   if (gm.*r.gateOpen) {
-    gm.show(ref::MoveButton, 3);
-    gm.show(ref::MoveButton, 11);
+    gm.show(ref::MoveButton, slot::move::Up);
+    gm.show(ref::MoveButton, slot::move::UpMarker);
   } else {
-    gm.hide(ref::MoveButton, 3);
-    gm.hide(ref::MoveButton, 11);
+    gm.hide(ref::MoveButton, slot::move::Up);
+    gm.hide(ref::MoveButton, slot::move::UpMarker);
   }
 }
 
@@ -113,7 +113,7 @@ void lock02(GameManager& gm, const FirstFloorRoom& r) {
     gm.show(r.view, GateShut);
     if (r.lockShowsSecondGate) showSecond(gm, r, GateShut);
     gm.sound(ref::SE_BG, 2);
-    gm.hide(ref::MoveButton, 3);
+    gm.hide(ref::MoveButton, slot::move::Up);
     gm.*r.gateOpen = false;
   }
   gm.schedule(name(r.prefix, "_KingsKey_Lock03"), 5);
@@ -129,7 +129,7 @@ void lock03(GameManager& gm, const FirstFloorRoom& r) {
   gm.show(r.view, LeftOpenLook);
   gm.show(r.view, RightShutLook);
   moveCheck(gm, r);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 // ---- Key taken out: left wall shuts, right wall opens, then doors and gate ----
@@ -154,7 +154,7 @@ void open02(GameManager& gm, const FirstFloorRoom& r) {
   if (gm.*r.codeLockSolved && !(gm.*r.gateOpen)) {
     if (gm.*r.doorsOpen) {
       // The eye opened the doors earlier: the gate follows at once.
-      gm.show(ref::MoveButton, 3);
+      gm.show(ref::MoveButton, slot::move::Up);
       hideSecond(gm, r, DoorsShut);
       gm.hide(r.view, GateShut);
       hideSecond(gm, r, GateShut);
@@ -179,13 +179,13 @@ void open03(GameManager& gm, const FirstFloorRoom& r) {
   gm.hide(r.view, RightShut);
   hideSecond(gm, r, RightShut);
   moveCheck(gm, r);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
   gm.show(r.view, RightOpenLook);
 }
 
 // The doors have finished opening: the gate behind them opens.
 void use05Open01(GameManager& gm, const FirstFloorRoom& r) {
-  gm.show(ref::MoveButton, 3);
+  gm.show(ref::MoveButton, slot::move::Up);
   gm.hide(r.view, DoorsShut);
   hideSecond(gm, r, DoorsShut);
   gm.hide(r.view, GateShut);
@@ -193,12 +193,12 @@ void use05Open01(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_BG, 1);
   gm.*r.gateOpen = true;
   moveCheck(gm, r);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 void openMoveOn01(GameManager& gm) {
-  gm.show(ref::MoveButton, 0);
-  gm.show(ref::MoveButton, 11);
+  gm.show(ref::MoveButton, slot::move::All);
+  gm.show(ref::MoveButton, slot::move::UpMarker);
 }
 
 // ---- Eye filled: centre doors (if shut) and right wall open ----
@@ -231,7 +231,7 @@ void eyeOpen03(GameManager& gm, const FirstFloorRoom& r) {
   hideSecond(gm, r, RightShut);
   gm.show(r.view, RightOpenLook);
   moveCheck(gm, r);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 // ---- Eye emptied: centre doors shut; right wall and gate stay as they are ----
@@ -256,7 +256,7 @@ void eyeClose03(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_BG, 2);
   gm.show(r.view, RightShutLook);
   moveCheck(gm, r);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 // The code lock's close-up starts with its input covered; this uncovers it.

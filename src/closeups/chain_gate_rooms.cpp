@@ -99,7 +99,7 @@ void lock02(GameManager& gm, const GateRoom& r) {
     gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_Close");
     gm.clip(ref::map3_4_BoxF_Move, "Map3_4_BoxF_Close");
     gm.hide(ref::map3_4, BoxOpenLook);
-    gm.hide(ref::MoveButton, 3);
+    gm.hide(ref::MoveButton, slot::move::Up);
     gm.Map3_4_BoxGateOpen = false;
   }
   gm.schedule(name(r.prefix, "_KingsKey_Lock03"), 2);
@@ -107,7 +107,7 @@ void lock02(GameManager& gm, const GateRoom& r) {
 
 void keyChainEnd(GameManager& gm) {
   gm.sound(ref::SE_UI, 6);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 // ---- Key taken out: centre wall opens, then the gate and the box if earned ----
@@ -145,7 +145,7 @@ void open03(GameManager& gm, const GateRoom& r) {
     gm.hide(r.view, ShutLook);
     gm.show(r.view, ThroughLook);
   }
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 // Room Map3_4's box has finished opening: the way on is offered.
@@ -153,7 +153,7 @@ void boxOpen01(GameManager& gm) {
   gm.hide(ref::map3_4, BoxDoorShut);
   gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
   gm.show(ref::map3_4, BoxOpenLook);
-  gm.show(ref::MoveButton, 3);
+  gm.show(ref::MoveButton, slot::move::Up);
   gm.Map3_4_BoxGateOpen = true;
 }
 
@@ -165,7 +165,7 @@ void gateOpen01(GameManager& gm, const GateRoom& r) {
 }
 
 void gateOpen02(GameManager& gm, const GateRoom& r) {
-  gm.hide(ref::MoveButton, 0);
+  gm.hide(ref::MoveButton, slot::move::All);
   openInnerGate(gm, r, 3);
   gm.schedule(name(r.gatePrefix, "_GateOpen03"), 2.2);
 }
@@ -181,7 +181,7 @@ void gateOpen03(GameManager& gm, const GateRoom& r) {
     variantLookInTurn(Looks{gm, r.view}, gm.*r.wallSocketHoldsA, gm.*r.wallSocketHoldsB, WallItemA, WallItemB);
     gm.show(r.view, ThroughLook);
   }
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 }  // namespace

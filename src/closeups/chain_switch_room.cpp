@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "closeups/chain_common.h"
+#include "core/room_slots.h"
 
 namespace kk::chains {
 namespace {
@@ -77,7 +78,7 @@ void door03(GameManager& gm, const DoorChain& c) {
     gm.show(ref::map4_1, kBoxDoorOpenLook);
   else
     gm.hide(ref::map4_1, kBoxDoorOpenLook);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
 }
 
 }  // namespace

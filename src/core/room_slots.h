@@ -38,4 +38,12 @@ inline constexpr int KeyA = 21, KeyB = 22;            // the key socket holding 
 inline constexpr int BoxShut = 23, BoxDoorShut = 24;  // map3_4 only: the box and its door
 }  // namespace gate_room
 
+// The movement controls (MoveButton): all of them at once, the four arrows,
+// and the markers that go with the up control on the first floor and with
+// the down control in the box-room views.
+namespace move {
+inline constexpr int All = 0, Left = 1, Right = 2, Up = 3, Down = 4;
+inline constexpr int UpMarker = 11, DownMarker = 12;
+}  // namespace move
+
 }  // namespace kk::slot

@@ -4,6 +4,7 @@
 
 #include "escape/escape.h"
 #include "escape/escape_parts.h"
+#include "core/room_slots.h"
 
 namespace kk::escape {
 
@@ -32,7 +33,7 @@ void exitYes(GameManager& gm) {
 
 void exitDemo01(GameManager& gm) {
   // From here on the run cannot be interrupted: no movement, no upper bar.
-  gm.hide(ref::MoveButton, 0);
+  gm.hide(ref::MoveButton, slot::move::All);
   gm.hide(ref::UpperUI, 0);
   gm.hide(ref::CI_exitCheck, 0);
   gm.hide(ref::map5_1, 15);

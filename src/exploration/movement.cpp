@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exploration/exploration_parts.h"
+#include "core/room_slots.h"
 
 namespace kk::exploration {
 namespace {
@@ -91,17 +92,17 @@ constexpr Move kMoves[] = {
     {3, Dir::Up, UI, 1, true, {ref::Map1_3_Move01, "Move_GoF01"}, "inMap1_3_Up01"},
     {4, Dir::Up, UI, 1, true, {ref::Map1_4_Move01, "Move_GoF01"}, "inMap1_4_Up01"},
     // Up from a box-room view to the first-floor room above it.
-    {5, Dir::Up, UI, 1, false, {Panel, "Move_Map2_1_U"}, "inMap2_1_Up01", -1, 12},
-    {6, Dir::Up, UI, 1, false, {Panel, "Move_Map2_2_U"}, "inMap2_2_Up01", -1, 12},
-    {7, Dir::Up, UI, 1, false, {Panel, "Move_Map2_3_U"}, "inMap2_3_Up01", -1, 12},
-    {8, Dir::Up, UI, 1, false, {Panel, "Move_Map2_4_U"}, "inMap2_4_Up01", -1, 12},
+    {5, Dir::Up, UI, 1, false, {Panel, "Move_Map2_1_U"}, "inMap2_1_Up01", -1, slot::move::DownMarker},
+    {6, Dir::Up, UI, 1, false, {Panel, "Move_Map2_2_U"}, "inMap2_2_Up01", -1, slot::move::DownMarker},
+    {7, Dir::Up, UI, 1, false, {Panel, "Move_Map2_3_U"}, "inMap2_3_Up01", -1, slot::move::DownMarker},
+    {8, Dir::Up, UI, 1, false, {Panel, "Move_Map2_4_U"}, "inMap2_4_Up01", -1, slot::move::DownMarker},
     {12, Dir::Up, UI, 1, true, {ref::Map3_4_Move01, "Move_GoF01"}, "inMap3_4_Up01"},
     {14, Dir::Up, BG, 13, true, {ref::Map4_1_Move01, "Move_GoUp01"}, "inMap4_1_Up01", -1, -1, false, true},
     // Down from the first floor to the box-room view below.
-    {1, Dir::Down, UI, 1, false, {Panel, "Move_Map1_1_D"}, "inMap1_1_Down01", 11, -1, true},
-    {2, Dir::Down, UI, 1, false, {Panel, "Move_Map1_2_D"}, "inMap1_2_Down01", 11, -1, true},
-    {3, Dir::Down, UI, 1, false, {Panel, "Move_Map1_3_D"}, "inMap1_3_Down01", 11, -1, true},
-    {4, Dir::Down, UI, 1, false, {Panel, "Move_Map1_4_D"}, "inMap1_4_Down01", 11, -1, true},
+    {1, Dir::Down, UI, 1, false, {Panel, "Move_Map1_1_D"}, "inMap1_1_Down01", slot::move::UpMarker, -1, true},
+    {2, Dir::Down, UI, 1, false, {Panel, "Move_Map1_2_D"}, "inMap1_2_Down01", slot::move::UpMarker, -1, true},
+    {3, Dir::Down, UI, 1, false, {Panel, "Move_Map1_3_D"}, "inMap1_3_Down01", slot::move::UpMarker, -1, true},
+    {4, Dir::Down, UI, 1, false, {Panel, "Move_Map1_4_D"}, "inMap1_4_Down01", slot::move::UpMarker, -1, true},
     // Every box-room view leads down to the switch room the same way.
     {5, Dir::Down, BG, 13, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
     {6, Dir::Down, BG, 13, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
@@ -129,7 +130,7 @@ constexpr Refusal kRefusals[] = {
 
 void depart(G& gm, const Move& m) {
   gm.sound(m.bank, m.sound);
-  gm.hide(ref::MoveButton, 0);
+  gm.hide(ref::MoveButton, slot::move::All);
   if (m.hideWithAll >= 0) gm.hide(ref::MoveButton, m.hideWithAll);
   gm.schedule("MapFlagOFF", 0.2);
   if (m.cover) gm.show(ref::screenFade, 1);

@@ -3,6 +3,7 @@
 // looks from the saved flags. Apart from the repair rule it runs, it only
 // reads flags, so a room can be left and entered again any number of times.
 #include "exploration/room_tables.h"
+#include "core/room_slots.h"
 
 namespace kk::exploration {
 namespace {
@@ -56,28 +57,28 @@ void showIf(G& gm, bool cond, Group g, int slot) {
 // the down control in the box-room views.
 void setControls(G& gm, const Room& r) {
   constexpr Group mb = ref::MoveButton;
-  gm.show(mb, 0);
+  gm.show(mb, slot::move::All);
   switch (r.family) {
     case Family::FirstFloor: {
-      gm.show(mb, 1);
-      gm.show(mb, 2);
+      gm.show(mb, slot::move::Left);
+      gm.show(mb, slot::move::Right);
       const bool up = wayUpOpen(gm, kFirstFloor[r.k]);
       if (!up) {
-        gm.hide(mb, 3);
-        gm.hide(mb, 11);
+        gm.hide(mb, slot::move::Up);
+        gm.hide(mb, slot::move::UpMarker);
       }
       if (up) {
-        gm.show(mb, 3);
-        gm.show(mb, 11);
+        gm.show(mb, slot::move::Up);
+        gm.show(mb, slot::move::UpMarker);
       }
-      gm.show(mb, 4);
+      gm.show(mb, slot::move::Down);
       break;
     }
     case Family::BoxView: {
-      gm.hide(mb, 1);
-      gm.hide(mb, 2);
-      gm.show(mb, 3);
-      gm.hide(mb, 11);
+      gm.hide(mb, slot::move::Left);
+      gm.hide(mb, slot::move::Right);
+      gm.show(mb, slot::move::Up);
+      gm.hide(mb, slot::move::UpMarker);
       // The way down is the risen box, which only stands up while item 10
       // lies in its socket; the box is put straight into its pose.
       const bool risen = gm.flag_Use10_1A || gm.flag_Use10_1B;
@@ -87,28 +88,28 @@ void setControls(G& gm, const Room& r) {
       break;
     }
     case Family::GateRoom:
-      gm.hide(mb, 1);
-      gm.hide(mb, 2);
+      gm.hide(mb, slot::move::Left);
+      gm.hide(mb, slot::move::Right);
       // Only the last gate room leads on up, through its opened box.
       showIf(gm, r.no == G::MAP_3_4 && gm.Map3_4_BoxGateOpen, mb, 3);
-      gm.hide(mb, 11);
-      gm.show(mb, 4);
+      gm.hide(mb, slot::move::UpMarker);
+      gm.show(mb, slot::move::Down);
       break;
     case Family::SwitchRoom:
-      gm.hide(mb, 1);
-      gm.hide(mb, 2);
-      gm.show(mb, 3);
-      gm.hide(mb, 11);
-      gm.hide(mb, 4);
+      gm.hide(mb, slot::move::Left);
+      gm.hide(mb, slot::move::Right);
+      gm.show(mb, slot::move::Up);
+      gm.hide(mb, slot::move::UpMarker);
+      gm.hide(mb, slot::move::Down);
       break;
     case Family::GreatHall:
-      gm.hide(mb, 1);
-      gm.hide(mb, 2);
+      gm.hide(mb, slot::move::Left);
+      gm.hide(mb, slot::move::Right);
       // Up asks to leave, and only once the exit wall stands open.
       showIf(gm, !gm.Map5_1_ExitWall_Open, ref::map5_1, 16);
       showIf(gm, gm.Map5_1_ExitWall_Open, ref::map5_1, 15);
       showIf(gm, gm.Map5_1_ExitWall_Open, mb, 3);
-      gm.show(mb, 4);
+      gm.show(mb, slot::move::Down);
       break;
     case Family::Escape: break;
   }
@@ -128,7 +129,7 @@ void roomRules(G& gm, const Room& r) {
 // The escape sequence's three screens are steps of the escape rather than
 // rooms: no music choice, no repair, no movement controls.
 constexpr Op kEscape16[] = {
-    hide(ref::MoveButton, 0),   hide(ref::UpperUI, 0),
+    hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, 0),
     hide(ref::UpperUI, 1),      show(ref::BGM_obj, 8),
     defaultClip(ref::Map6_1_Move01), show(ref::map6_1, 1),
     show(ref::screenFade, 3),   schedule("EscDemo1_Rock01_Fall", 1.3),
@@ -137,7 +138,7 @@ constexpr Op kEscape16[] = {
 };
 constexpr Op kEscape17[] = {
     hide(ref::BGM_obj, 8),     hide(ref::BGM_obj, 7),      stop(ref::Map6_1_Move01), hide(ref::map6_1, 1),
-    hide(ref::screenFade, 3),  hide(ref::MoveButton, 0),   hide(ref::UpperUI, 0),    hide(ref::UpperUI, 1),
+    hide(ref::screenFade, 3),  hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, 0),    hide(ref::UpperUI, 1),
     show(ref::screenFade, 5),  show(ref::screenFade, 6),   show(ref::BGM_obj, 9),    show(ref::map7_1, 0),
     schedule("EscDemo2_4Sisters_ON01", 5), schedule("Move_toMap8_01", 12),
 };
@@ -145,7 +146,7 @@ constexpr Op kEscape17[] = {
 // the escape has always done; hiding is idempotent.
 constexpr Op kEscape18[] = {
     hide(ref::screenFade, 5),  hide(ref::screenFade, 6),  hide(ref::map7_1, 0),     hide(ref::screenFade, 5),
-    hide(ref::screenFade, 6),  hide(ref::BGM_obj, 14),    hide(ref::BGM_obj, 9),    hide(ref::MoveButton, 0),
+    hide(ref::screenFade, 6),  hide(ref::BGM_obj, 14),    hide(ref::BGM_obj, 9),    hide(ref::MoveButton, slot::move::All),
     hide(ref::UpperUI, 0),     hide(ref::UpperUI, 1),     defaultClip(ref::Map8_1_Move01),
     show(ref::screenFade, 7),  show(ref::BGM_obj, 10),    schedule("Result_01SuccessON_01", 1),
     schedule("Result_02ItemCheckON_01", 2), schedule("Result_03TreasureON_01", 7.5),
@@ -156,7 +157,7 @@ constexpr std::span<const Op> kEscapeScreens[] = {kEscape16, kEscape17, kEscape1
 }  // namespace
 
 void freeMove(G& gm) {
-  for (int slot = 1; slot <= 4; ++slot) gm.show(ref::MoveButton, slot);
+  for (int arrow : {slot::move::Left, slot::move::Right, slot::move::Up, slot::move::Down}) gm.show(ref::MoveButton, arrow);
 }
 
 void displayMap(G& gm) {

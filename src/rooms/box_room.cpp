@@ -4,6 +4,7 @@
 // transitions live with the other sockets; it starts the raising and
 // lowering steps here by name.
 #include "rooms/room_kit.h"
+#include "core/room_slots.h"
 
 namespace kk::rooms {
 namespace {
@@ -75,23 +76,23 @@ void doorsOpenCheck(G& gm) {
 void boxRaise(G& gm) {
   gm.clip(ref::map2_Box_Move, "Map2_Box_Open");
   gm.sound(ref::SE_BG, 0);
-  gm.hide(ref::MoveButton, 0);
+  gm.hide(ref::MoveButton, slot::move::All);
   gm.schedule("Map2_BoxOpen_02", 4.5);
 }
 
 void boxRaised(G& gm) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 1);
-  gm.show(ref::MoveButton, 0);
-  gm.show(ref::MoveButton, 4);
-  gm.show(ref::MoveButton, 12);
+  gm.show(ref::MoveButton, slot::move::All);
+  gm.show(ref::MoveButton, slot::move::Down);
+  gm.show(ref::MoveButton, slot::move::DownMarker);
 }
 
 void boxLower(G& gm) {
   gm.clip(ref::map2_Box_Move, "Map2_Box_Close");
   gm.sound(ref::SE_BG, 0);
-  gm.hide(ref::MoveButton, 4);
-  gm.hide(ref::MoveButton, 12);
+  gm.hide(ref::MoveButton, slot::move::Down);
+  gm.hide(ref::MoveButton, slot::move::DownMarker);
   gm.schedule("Map2_BoxClose_02", 4.5);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rooms/room_kit.h"
+#include "core/room_slots.h"
 
 namespace kk::rooms {
 namespace {
@@ -79,15 +80,15 @@ void hideExitArea(G& gm) {
 void bigWallCheck(G& gm) {
   if (!gm.Map5_1_BigWall_Open && allOfferingsFilled(gm)) {
     gm.sound(ref::SE_UI, 4);
-    gm.hide(ref::MoveButton, 0);
+    gm.hide(ref::MoveButton, slot::move::All);
     gm.Map5_1_BigWall_Open = true;
     offeringButtons(gm, false);
     gm.schedule("Map5_BigWallOpen01", 0.2);
   }
   if (gm.Map5_1_BigWall_Open && !allOfferingsFilled(gm)) {
     gm.sound(ref::SE_UI, 4);
-    gm.hide(ref::MoveButton, 0);
-    gm.hide(ref::MoveButton, 3);
+    gm.hide(ref::MoveButton, slot::move::All);
+    gm.hide(ref::MoveButton, slot::move::Up);
     gm.Map5_1_BigWall_Open = false;
     offeringButtons(gm, false);
     gm.schedule("Map5_BigWallClose01", 0.2);
@@ -141,7 +142,7 @@ void wallStep(G& gm, const WallMovement& m, const WallStep& s) {
 void wallOpened(G& gm) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 1);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
   for (int slot : {10, 13, 14}) gm.show(ref::map5_1, slot);
   if (!gm.flag_Ans15) {
     gm.show(ref::map5_1, 11);
@@ -156,7 +157,7 @@ void wallOpened(G& gm) {
 void wallClosed(G& gm) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 2);
-  gm.show(ref::MoveButton, 0);
+  gm.show(ref::MoveButton, slot::move::All);
   offeringButtons(gm, true);
 }
 
@@ -165,7 +166,7 @@ void wallClosed(G& gm) {
 void exitGateOpen(G& gm) {
   if (gm.Map5_1_ExitWall_Open) return;
   gm.sound(ref::SE_UI, 4);
-  gm.hide(ref::MoveButton, 0);
+  gm.hide(ref::MoveButton, slot::move::All);
   gm.clip(ref::map5_1Gate_C01_Move, "Map5_1C_Gate_Open");
   gm.sound(ref::SE_BG, 0);
   hideExitArea(gm);
@@ -181,8 +182,8 @@ void exitGateOpened(G& gm) {
   gm.show(ref::map5_1, 13);
   gm.show(ref::map5_1, 14);
   gm.sound(ref::SE_UI, 6);
-  gm.show(ref::MoveButton, 0);
-  gm.show(ref::MoveButton, 3);
+  gm.show(ref::MoveButton, slot::move::All);
+  gm.show(ref::MoveButton, slot::move::Up);
   if (!gm.Map5_1_ShakeStart) {
     gm.clip(ref::map5_1ExitShake);
     gm.Map5_1_ShakeStart = true;
