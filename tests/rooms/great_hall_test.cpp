@@ -29,10 +29,6 @@ class GreatHall : public RoomBench {
     for (int slot = 1; slot <= 9; ++slot) s.push_back(std::string(verb) + " " + at("map5_1", slot));
     return s;
   }
-  static Steps timed(const std::string& t, Steps s) {
-    for (auto& l : s) l = t + " " + l;
-    return s;
-  }
   static void append(Steps& to, const Steps& more) { to.insert(to.end(), more.begin(), more.end()); }
 };
 
@@ -127,20 +123,7 @@ TEST_F(GreatHall, ClosingChainMovesTheLayersInReverse) {
   const size_t m = g.mark();
   g.call("Map5_BigWallClose01");
   g.wait(5);
-  Steps want;
-  append(want, timed("0.000", {"run Map5_BigWallClose01", "clip map5_1Wall_L04_Move Map5_1WallL01_Close",
-                               "clip map5_1Wall_R04_Move Map5_1WallR01_Close", "sound SE_BG[0]",
-                               "schedule Map5_BigWallClose02 0.5"}));
-  append(want, timed("0.500", {"run Map5_BigWallClose02", "clip map5_1Wall_L03_Move Map5_1WallL01_Close",
-                               "clip map5_1Wall_R03_Move Map5_1WallR01_Close", "schedule Map5_BigWallClose03 0.5"}));
-  append(want, timed("1.000", {"run Map5_BigWallClose03", "clip map5_1Wall_L02_Move Map5_1WallL01_Close",
-                               "clip map5_1Wall_R02_Move Map5_1WallR01_Close", "sound SE_BG[0]",
-                               "schedule Map5_BigWallClose04 0.5"}));
-  append(want, timed("1.500", {"run Map5_BigWallClose04", "clip map5_1Wall_L01_Move Map5_1WallL01_Close",
-                               "clip map5_1Wall_R01_Move Map5_1WallR01_Close", "schedule Map5_BigWallClose05 3"}));
-  append(want, timed("4.500", {"run Map5_BigWallClose05", "sound SE_UI[6]", "sound SE_BG[2]", "show MoveButton[0]"}));
-  append(want, timed("4.500", buttons("show")));
-  EXPECT_EQ(since(m), want);
+  expectGolden(since(m), "rooms/great_hall_big_wall_closes");
 }
 
 // Taking one back and putting it in again closes and then reopens the wall.
@@ -181,15 +164,7 @@ TEST_F(GreatHall, ExitGateOpensOnceAndShakesOnlyTheFirstTime) {
   const size_t m = g.mark();
   gm().schedule("Map5_ExitGateOpen01", 0.5);
   g.wait(7);
-  Steps want = {"0.000 schedule Map5_ExitGateOpen01 0.5"};
-  append(want, timed("0.500", {"run Map5_ExitGateOpen01", "sound SE_UI[4]", "hide MoveButton[0]",
-                               "clip map5_1Gate_C01_Move Map5_1C_Gate_Open", "sound SE_BG[0]", "hide map5_1[10]",
-                               "hide map5_1[13]", "hide map5_1[14]", "hide map5_1[11]", "hide map5_1[12]",
-                               "schedule Map5_ExitGateOpen02 6"}));
-  append(want, timed("6.500", {"run Map5_ExitGateOpen02", "sound SE_BG[1]", "hide map5_1[16]", "show map5_1[15]",
-                               "show map5_1[13]", "show map5_1[14]", "sound SE_UI[6]", "show MoveButton[0]",
-                               "show MoveButton[3]", "clip map5_1ExitShake"}));
-  EXPECT_EQ(since(m), want);
+  expectGolden(since(m), "rooms/great_hall_exit_gate_opens");
   EXPECT_TRUE(flag("Map5_1_ExitWall_Open"));
   EXPECT_TRUE(flag("Map5_1_ShakeStart"));
 
