@@ -330,9 +330,10 @@ def eyebox_doors(doc, open_):
 # ------------------------------------------------------------- sockets
 
 
-def eye_socket(num, filled=False):
+def eye_socket(num, awake=False):
     """The right wall's stone lion with one empty eye, rimmed in the
-    room's stone colour."""
+    room's stone colour. Awake (once its stone is in), its other eye
+    glows and a light plays round the head."""
     W = 300
     d = Doc(W, W)
     st = lin(d, "lionstone", [(0, STONE[4]), (1, STONE[2])], 0, 0, 0.5, 1)
@@ -343,7 +344,12 @@ def eye_socket(num, filled=False):
     dk, body, lt = GEM[colour]
     d.add(circle(W / 2 + 30, W / 2 - 11, 26, fill=body, stroke=INK, stroke_width=4))
     d.add(circle(W / 2 + 30, W / 2 - 11, 18, fill="#050406", stroke=dk, stroke_width=2))
-    d.add(circle(W / 2 - 30, W / 2 - 11, 12, fill=STONE[1], stroke=INK, stroke_width=3))
+    if awake:
+        d.add(halo(d, W / 2 - 30, W / 2 - 11, 60, GEM[colour][2], "eyeglow", 0.9))
+        d.add(circle(W / 2 - 30, W / 2 - 11, 14, fill=GEM[colour][2], stroke=INK, stroke_width=3))
+        d.add(circle(W / 2 - 34, W / 2 - 15, 4, fill="#fff"))
+    else:
+        d.add(circle(W / 2 - 30, W / 2 - 11, 12, fill=STONE[1], stroke=INK, stroke_width=3))
     return d
 
 
@@ -575,6 +581,8 @@ def entries():
         yield f"fixtures/eye_{'open' if open_ else 'closed'}", d, f"one eye, {'open' if open_ else 'closed'}"
     for num in range(1, 5):
         yield f"fixtures/eye_socket_{num}", eye_socket(num), f"room {num}'s stone lion with its empty eye socket ({ROOM_STONE[num]} rim)"
+        yield (f"fixtures/eye_socket_{num}_awake", eye_socket(num, True),
+               f"room {num}'s stone lion awake: its carved eye glows {ROOM_STONE[num]}")
         yield f"fixtures/niche_{num:02d}", niche(num), f"room {num}'s left-wall niche with item {num:02d}'s outline"
     yield "fixtures/keyplate", keyplate(), "a key socket: an iron plate with the crowned-key emblem and a keyhole"
     yield "fixtures/seal_recess", seal_recess(), "a round recess with the crowned lion, the seal's imprint"

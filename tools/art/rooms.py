@@ -216,6 +216,20 @@ def switch_room():
     d.add(rect(60, 260, W - 120, 30, fill=iron(d), stroke=INK, stroke_width=4))
     for x in range(120, W - 100, 140):
         d.add(rivet(d, x, 275, 7))
+    # the works behind the switches: two great iron gears and the rods between them
+    for cx, cy, r, teeth in ((250, 560, 130, 14), (830, 520, 100, 11)):
+        pts = []
+        for i in range(teeth * 2):
+            a = math.pi * i / teeth
+            rr = r if i % 2 == 0 else r * 0.84
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        d.add(g([poly(pts, fill=iron(d), stroke=INK, stroke_width=5),
+                 circle(cx, cy, r * 0.55, fill=IRON[1], stroke=INK, stroke_width=4),
+                 circle(cx, cy, r * 0.18, fill=gold(d), stroke=INK, stroke_width=4)] +
+                [path(f"M{n(cx)},{n(cy)} L{n(cx + r * 0.55 * math.cos(math.radians(a)))},"
+                      f"{n(cy + r * 0.55 * math.sin(math.radians(a)))}", stroke=INK, stroke_width=8)
+                 for a in (0, 60, 120, 180, 240, 300)], opacity=0.9))
+    d.add(rect(250, 700, 580, 22, fill=iron(d), stroke=INK, stroke_width=3))
     d.add(torch(d, W / 2, 420))
     d.add(flagstones(d, 902, light="#5a4038", dark="#2a1a16", key="floor_r"))
     return d
@@ -340,6 +354,21 @@ def result_room():
     return d
 
 
+def four(room):
+    """The four sisters who wait for the player outside: in the tunnel's
+    light (room 16) or waving on the hill (room 17). Drawn over the room."""
+    import title
+    d = Doc(W, H)
+    cloaks = [ROYAL_RED[1], ROYAL_BLUE[2], LEAF[2], GOLD[1]]
+    if room == 16:
+        for i, c in enumerate(cloaks):
+            d.add(g(title.figure(d, 470 + i * 48, 640, 0.38, c, hood=False), opacity=0.9))
+    else:
+        for i, c in enumerate(cloaks):
+            d.add(title.figure(d, 420 + i * 110, 1120 - (i % 2) * 16, 0.7, c, hood=False, arms_up=True))
+    return d
+
+
 def entries():
     for num in range(1, 5):
         yield f"rooms/room{num:02d}", first_floor(num), f"first floor, room {num}: grey ashlar, {['red', 'blue', 'green', 'yellow'][num - 1]} banners, torches"
@@ -354,3 +383,5 @@ def entries():
     yield "rooms/room18", result_room(), "the result room: a long table under torches"
     yield "rooms/rock_1", rock(1601, 260, 220), "a falling rock of the escape tunnel"
     yield "rooms/rock_2", rock(1602, 200, 180), "a second, smaller falling rock"
+    yield "rooms/four_16", four(16), "drawn over the tunnel: four sisters waiting in the light at its end"
+    yield "rooms/four_17", four(17), "drawn over the cliff road: the four sisters waving on the hill"
