@@ -17,11 +17,8 @@ install(TARGETS kingskey RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kingskey
         PATTERN "src" EXCLUDE)
 
-# The icon: the art library's app icon once it is drawn, else the packaging's own.
+# The icon: the art library's app icon, as drawn and in raster sizes.
 set(KK_ICON_SVG "${CMAKE_SOURCE_DIR}/assets/art/src/icon/kingskey.svg")
-if(NOT EXISTS "${KK_ICON_SVG}")
-  set(KK_ICON_SVG "${CMAKE_SOURCE_DIR}/packaging/kingskey-icon.svg")
-endif()
 install(FILES "${KK_ICON_SVG}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${KK_APP_ID}.svg)
 find_program(KK_RSVG rsvg-convert)

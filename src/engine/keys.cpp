@@ -1,5 +1,7 @@
 #include "engine/keys.h"
 
+#include <SDL_keycode.h>
+
 #include <string_view>
 
 #include "engine/engine.h"
@@ -43,6 +45,18 @@ std::optional<TapPoint> topmost(Engine& engine, size_t begin, size_t end, Pred w
 }
 
 }  // namespace
+
+KeyAction keyActionOf(int sdlKeycode) {
+  switch (sdlKeycode) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyAction::Back;
+    case SDLK_LEFT: return KeyAction::Left;
+    case SDLK_RIGHT: return KeyAction::Right;
+    case SDLK_UP: return KeyAction::Up;
+    case SDLK_DOWN: return KeyAction::Down;
+    default: return KeyAction::None;
+  }
+}
 
 bool closesPanel(const std::vector<std::string>& bindings) {
   for (std::string_view m : bindings) {

@@ -17,6 +17,10 @@ struct TapPoint {
   double x = 0, y = 0;
 };
 
+// What a key stands for, by its SDL key code: Esc and the back key (of
+// phones and browsers) go back, the arrows move; every other key is no tap.
+KeyAction keyActionOf(int sdlKeycode);
+
 // Whether a control bound to these methods closes what it lies in: the close
 // controls of close-ups and panels and the "no" and "back" answers of the
 // confirmation panels.

@@ -18,18 +18,6 @@ namespace kk::engine {
 
 namespace {
 
-KeyAction actionOf(const SDL_Keysym& key) {
-  switch (key.sym) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyAction::Back;
-    case SDLK_LEFT: return KeyAction::Left;
-    case SDLK_RIGHT: return KeyAction::Right;
-    case SDLK_UP: return KeyAction::Up;
-    case SDLK_DOWN: return KeyAction::Down;
-    default: return KeyAction::None;
-  }
-}
-
 bool samePlacements(const std::vector<Placement>& a, const std::vector<Placement>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -72,7 +60,7 @@ struct Loop {
     }
     // A held key does not repeat its tap.
     if (k.repeat || clock.paused()) return;
-    KeyAction a = actionOf(k.keysym);
+    KeyAction a = keyActionOf(k.keysym.sym);
     if (a == KeyAction::None) return;
     if (auto t = keyTarget(engine, a)) {
       tapAt(static_cast<float>(t->x), static_cast<float>(t->y));

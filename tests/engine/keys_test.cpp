@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +65,16 @@ std::string firstTap(const std::string& lines) {
   for (std::string l; std::getline(in, l);)
     if (l.find(" tap ") != std::string::npos) return l.substr(l.find(" tap ") + 5);
   return "";
+}
+
+TEST(Keys, EscAndTheBackKeyGoBackArrowsMoveAndNoOtherKeyTaps) {
+  const std::pair<int, KeyAction> cases[] = {
+      {SDLK_ESCAPE, KeyAction::Back}, {SDLK_AC_BACK, KeyAction::Back}, {SDLK_LEFT, KeyAction::Left},
+      {SDLK_RIGHT, KeyAction::Right}, {SDLK_UP, KeyAction::Up},       {SDLK_DOWN, KeyAction::Down},
+      {SDLK_RETURN, KeyAction::None}, {SDLK_SPACE, KeyAction::None},  {SDLK_BACKSPACE, KeyAction::None},
+      {SDLK_a, KeyAction::None},
+  };
+  for (const auto& [key, action] : cases) EXPECT_EQ(keyActionOf(key), action) << "key code " << key;
 }
 
 TEST(Keys, BackClosesTheTopmostOpenPanelThroughItsOwnCloseControl) {
