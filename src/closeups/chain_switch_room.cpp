@@ -36,7 +36,7 @@ constexpr std::array<DoorChain, 2> kDoorChains{{
     {"Map4_1_KingsKey_Open", "Map4_BoxC_Open01", 1, true},
 }};
 
-constexpr int kWallShut = 10, kBehindWall = 4, kBoxDoorOpenLook = 7;
+using namespace slot::switch_room;
 
 void switchOn(GameManager& gm, const Switch& s) {
   gm.hide(ref::CI_map4, s.slotA);
@@ -61,8 +61,8 @@ void wallOpen02(GameManager& gm) {
 }
 
 void wallOpen03(GameManager& gm) {
-  gm.hide(ref::map4_1, kWallShut);
-  gm.show(ref::map4_1, kBehindWall);
+  gm.hide(ref::map4_1, WallShut);
+  gm.show(ref::map4_1, BehindWall);
 }
 
 void door02(GameManager& gm, const DoorChain& c) {
@@ -75,9 +75,9 @@ void door03(GameManager& gm, const DoorChain& c) {
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, c.endSound);
   if (c.doorOpenAtEnd)
-    gm.show(ref::map4_1, kBoxDoorOpenLook);
+    gm.show(ref::map4_1, BoxDoorOpenLook);
   else
-    gm.hide(ref::map4_1, kBoxDoorOpenLook);
+    gm.hide(ref::map4_1, BoxDoorOpenLook);
   gm.show(ref::MoveButton, slot::move::All);
 }
 

@@ -3,6 +3,7 @@
 // They follow the same decision and transitions as the close-up sockets; the
 // button, the looks and the re-enabler are slots of the room's own group.
 #include "closeups/socket_model.h"
+#include "core/room_slots.h"
 
 namespace kk::sockets {
 namespace {
@@ -13,9 +14,9 @@ using G = GameManager;
 // lowers it; a swap keeps the box where it is.
 constexpr Row kBoxRoom{.name = "Use10_1", .script = &kBoxRoomScript, .socketA = &G::flag_Use10_1A,
                        .socketB = &G::flag_Use10_1B, .heldA = &G::flag_Item10A, .heldB = &G::flag_Item10B,
-                       .item = 10, .handler = "PushButton_Map2_Use10_1", .ui = ref::map2_1, .button = 7,
+                       .item = 10, .handler = "PushButton_Map2_Use10_1", .ui = ref::map2_1, .button = slot::box_room::SocketButton,
                        .picA = -1, .picB = -1, .goingA = -1, .goingB = -1, .view = ref::map2_1, .view2 = {},
-                       .viewA = 8, .viewB = 9, .animA = ref::map2_Use10_1A_ON, .animB = ref::map2_Use10_1B_ON,
+                       .viewA = slot::box_room::SocketA, .viewB = slot::box_room::SocketB, .animA = ref::map2_Use10_1A_ON, .animB = ref::map2_Use10_1B_ON,
                        .prefix = "Use10_1", .endings = Endings::MixedNo, .reenabler = "Map2_Use10_1Button_ON",
                        .putTransition = 0.3, .otherTransition = 0.3, .reenablePut = 5, .reenableSwap = 1.2,
                        .reenableTake = 5, .fill = {"Map2_BoxOpen_01", 1}, .empty = {"Map2_BoxClose_01", 1}};

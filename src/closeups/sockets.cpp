@@ -5,6 +5,7 @@
 #include "closeups/sockets.h"
 
 #include "closeups/socket_model.h"
+#include "core/room_slots.h"
 
 namespace kk {
 namespace sockets {
@@ -99,7 +100,7 @@ constexpr Row keyStand(std::string_view name, Flags f, std::string_view handler,
   r.animA = ref::CI_Use05_1_Item05AON;
   r.animB = ref::CI_Use05_1_Item05BON;
   r.reenablePut = 2;
-  r.transitionView = {ref::map4_1, 16, 17};
+  r.transitionView = {ref::map4_1, slot::switch_room::KeyA, slot::switch_room::KeyB};
   return r;
 }
 

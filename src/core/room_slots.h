@@ -38,6 +38,23 @@ inline constexpr int KeyA = 21, KeyB = 22;            // the key socket holding 
 inline constexpr int BoxShut = 23, BoxDoorShut = 24;  // map3_4 only: the box and its door
 }  // namespace gate_room
 
+// The box room (map2_1, one group for its four views).
+namespace box_room {
+inline constexpr int EyeShut[4] = {3, 4, 5, 6};  // the box's four eyes, shut (one per first-floor room)
+inline constexpr int SocketButton = 7;           // the socket's button, reachable with the doors open
+inline constexpr int SocketA = 8, SocketB = 9;   // the socket holding A or B
+inline constexpr int DoorsShut = 10;             // the box's doors
+}  // namespace box_room
+
+// The switch room (map4_1).
+namespace switch_room {
+inline constexpr int BehindWall = 4;       // what the opened centre wall uncovers
+inline constexpr int BoxDoorOpenLook = 7;  // the centre box's door, open
+inline constexpr int WallShut = 10;        // the centre wall
+inline constexpr int Lock05Shut = 14, Lock06Shut = 15;  // code locks 05 and 06, unsolved
+inline constexpr int KeyA = 16, KeyB = 17;              // the key on the stand behind the wall, A or B
+}  // namespace switch_room
+
 // The movement controls (MoveButton): all of them at once, the four arrows,
 // and the markers that go with the up control on the first floor and with
 // the down control in the box-room views.

@@ -2,9 +2,9 @@
 // fixed escape run through rooms 16 and 17 up to the result room.
 #include <array>
 
+#include "core/room_slots.h"
 #include "escape/escape.h"
 #include "escape/escape_parts.h"
-#include "core/room_slots.h"
 
 namespace kk::escape {
 

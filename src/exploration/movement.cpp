@@ -5,8 +5,8 @@
 // controls vanish at the tap; a move once scheduled always arrives.
 #include <string>
 
-#include "exploration/exploration_parts.h"
 #include "core/room_slots.h"
+#include "exploration/exploration_parts.h"
 
 namespace kk::exploration {
 namespace {

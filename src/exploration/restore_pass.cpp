@@ -34,7 +34,7 @@ constexpr SocketLook kSocketLooks[] = {
     {&G::flag_Use03_2A, &G::flag_Use03_2B, ref::map5_1, 33, 43},
     {&G::flag_Use04_1A, &G::flag_Use04_1B, ref::map1_4, first_floor::EyeA, first_floor::EyeB, ref::map1_4a},
     {&G::flag_Use04_2A, &G::flag_Use04_2B, ref::map5_1, 34, 44},
-    {&G::flag_Use05_1A, &G::flag_Use05_1B, ref::map4_1, 16, 17},
+    {&G::flag_Use05_1A, &G::flag_Use05_1B, ref::map4_1, slot::switch_room::KeyA, slot::switch_room::KeyB},
     {&G::flag_Use05_6A, &G::flag_Use05_6B, ref::map3_1, gate_room::KeyA, gate_room::KeyB},
     {&G::flag_Use05_7A, &G::flag_Use05_7B, ref::map3_2, gate_room::KeyA, gate_room::KeyB},
     {&G::flag_Use05_8A, &G::flag_Use05_8B, ref::map3_3, gate_room::KeyA, gate_room::KeyB},
@@ -48,7 +48,7 @@ constexpr SocketLook kSocketLooks[] = {
     {&G::flag_Use07_2A, &G::flag_Use07_2B, ref::map5_1, 37, 47},
     {&G::flag_Use08_2A, &G::flag_Use08_2B, ref::map5_1, 38, 48},
     {&G::flag_Use09_2A, &G::flag_Use09_2B, ref::map5_1, 39, 49},
-    {&G::flag_Use10_1A, &G::flag_Use10_1B, ref::map2_1, 8, 9, {}, ref::map2_Box_Move, "Map2_Box_OpenStop"},
+    {&G::flag_Use10_1A, &G::flag_Use10_1B, ref::map2_1, slot::box_room::SocketA, slot::box_room::SocketB, {}, ref::map2_Box_Move, "Map2_Box_OpenStop"},
     {&G::flag_Use10_2A, &G::flag_Use10_2B, ref::map5_1, 40, 50},
 };
 
@@ -71,7 +71,8 @@ struct SolvedLock {
 constexpr SolvedLock kSolvedLocks[] = {
     {&G::flag_Ans01, ref::map1_1, first_floor::LockShut, ref::map1_1a, first_floor::LockOpen}, {&G::flag_Ans02, ref::map1_2, first_floor::LockShut, {}, first_floor::LockOpen},
     {&G::flag_Ans03, ref::map1_3, first_floor::LockShut, {}, first_floor::LockOpen},           {&G::flag_Ans04, ref::map1_4, first_floor::LockShut, ref::map1_4a, first_floor::LockOpen},
-    {&G::flag_Ans05, ref::map4_1, 14},                 {&G::flag_Ans06, ref::map4_1, 15},
+    {&G::flag_Ans05, ref::map4_1, slot::switch_room::Lock05Shut},
+    {&G::flag_Ans06, ref::map4_1, slot::switch_room::Lock06Shut},
 };
 
 void restoreSockets(G& gm) {
@@ -114,8 +115,8 @@ void restoreFirstFloor(G& gm) {
     if (gm.*r.leftB) both.show(LeftSocketB);
   }
   if (gm.Map2_BoxDoor_Open) {
-    gm.show(ref::map2_1, 7);
-    gm.hide(ref::map2_1, 10);
+    gm.show(ref::map2_1, slot::box_room::SocketButton);
+    gm.hide(ref::map2_1, slot::box_room::DoorsShut);
   }
 }
 
@@ -155,16 +156,7 @@ void restoreGateRooms(G& gm) {
   }
 }
 
-void restoreSwitchRoom(G& gm) {
-  if (gm.Map4_1_BoxL_SwitchON && gm.Map4_1_BoxR_SwitchON) {
-    gm.hide(ref::map4_1, 10);
-    gm.show(ref::map4_1, 4);
-    variantLookInTurn(Looks{gm, ref::map4_1}, gm.flag_Use05_1A, gm.flag_Use05_1B, 16, 17);
-  } else {
-    gm.show(ref::map4_1, 10);
-    gm.hide(ref::map4_1, 4);
-  }
-}
+void restoreSwitchRoom(G& gm) { drawSwitchRoomWall(gm); }
 
 void restoreGreatHall(G& gm) {
   if (gm.Map5_1_BigWall_Open) drawOpenBigWall(gm);
@@ -207,6 +199,19 @@ void restoreGrade(G& gm) {
 }
 
 }  // namespace
+
+void drawSwitchRoomWall(G& gm) {
+  using namespace slot::switch_room;
+  const Looks d{gm, ref::map4_1};
+  if (gm.Map4_1_BoxL_SwitchON && gm.Map4_1_BoxR_SwitchON) {
+    d.hide(WallShut);
+    d.show(BehindWall);
+    variantLookInTurn(d, gm.flag_Use05_1A, gm.flag_Use05_1B, KeyA, KeyB);
+  } else {
+    d.show(WallShut);
+    d.hide(BehindWall);
+  }
+}
 
 void drawOpenBigWall(G& gm) {
   for (Anim layer : kBigWallLeft) gm.clip(layer, "Map5_1WallL01_OpenStop");

@@ -2,8 +2,8 @@
 // sets the room flag, chooses the movement controls and sets the room's
 // looks from the saved flags. Apart from the repair rule it runs, it only
 // reads flags, so a room can be left and entered again any number of times.
-#include "exploration/room_tables.h"
 #include "core/room_slots.h"
+#include "exploration/room_tables.h"
 
 namespace kk::exploration {
 namespace {

@@ -40,7 +40,8 @@ void firstFloorRules(G& gm, int k) {
 }
 
 void boxViewRules(G& gm) {
-  variantLookInTurn(Looks{gm, ref::map2_1}, gm.flag_Use10_1A, gm.flag_Use10_1B, 8, 9);
+  variantLookInTurn(Looks{gm, ref::map2_1}, gm.flag_Use10_1A, gm.flag_Use10_1B, slot::box_room::SocketA,
+                    slot::box_room::SocketB);
   // The doors follow the box's eyes; the box room's own steps decide,
   // after the view has settled.
   gm.schedule(gm.Map2_BoxDoor_Open ? "Map2_BoxDoor_Open01" : "Map2_BoxDoor_Close01", 0.5);
@@ -101,26 +102,20 @@ void gateRoomRules(G& gm, int k) {
 }
 
 void switchRoomRules(G& gm) {
+  using namespace slot::switch_room;
   const Looks d{gm, ref::map4_1};
-  if (gm.flag_Ans05) d.hide(14);
-  if (gm.flag_Ans06) d.hide(15);
+  if (gm.flag_Ans05) d.hide(Lock05Shut);
+  if (gm.flag_Ans06) d.hide(Lock06Shut);
   // The centre box stands closed while the key lies in it.
   const bool keyIn = gm.flag_Use05_1A || gm.flag_Use05_1B;
   if (keyIn) {
     gm.clip(ref::map4_BoxC_DoorMove, "Map4_BoxC_CloseStop");
-    d.hide(7);
+    d.hide(BoxDoorOpenLook);
   } else {
     gm.clip(ref::map4_BoxC_DoorMove, "Map4_BoxC_OpenStop");
-    d.show(7);
+    d.show(BoxDoorOpenLook);
   }
-  if (gm.Map4_1_BoxL_SwitchON && gm.Map4_1_BoxR_SwitchON) {
-    d.hide(10);
-    d.show(4);
-    variantLookInTurn(d, gm.flag_Use05_1A, gm.flag_Use05_1B, 16, 17);
-  } else {
-    d.show(10);
-    d.hide(4);
-  }
+  drawSwitchRoomWall(gm);
 }
 
 void greatHallRules(G& gm) {

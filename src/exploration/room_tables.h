@@ -88,4 +88,8 @@ inline constexpr Anim kBigWallRight[] = {ref::map5_1Wall_R01_Move, ref::map5_1Wa
 // display draw it the same way.
 void drawOpenBigWall(G& gm);
 
+// The switch room's centre wall: open, with the key stand behind it, once
+// both switches are on. Start-up and the room display draw it the same way.
+void drawSwitchRoomWall(G& gm);
+
 }  // namespace kk::exploration

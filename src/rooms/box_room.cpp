@@ -3,8 +3,8 @@
 // rises while item 10 lies in its socket. The socket button itself and its
 // transitions live with the other sockets; it starts the raising and
 // lowering steps here by name.
-#include "rooms/room_kit.h"
 #include "core/room_slots.h"
+#include "rooms/room_kit.h"
 
 namespace kk::rooms {
 namespace {
@@ -18,10 +18,10 @@ struct Eye {
 };
 
 constexpr Eye kEyes[] = {
-    {&G::Map1_1WallC_Open, 3, &G::Map2BoxEye01_Open},
-    {&G::Map1_2WallC_Open, 4, &G::Map2BoxEye02_Open},
-    {&G::Map1_3WallC_Open, 5, &G::Map2BoxEye03_Open},
-    {&G::Map1_4WallC_Open, 6, &G::Map2BoxEye04_Open},
+    {&G::Map1_1WallC_Open, slot::box_room::EyeShut[0], &G::Map2BoxEye01_Open},
+    {&G::Map1_2WallC_Open, slot::box_room::EyeShut[1], &G::Map2BoxEye02_Open},
+    {&G::Map1_3WallC_Open, slot::box_room::EyeShut[2], &G::Map2BoxEye03_Open},
+    {&G::Map1_4WallC_Open, slot::box_room::EyeShut[3], &G::Map2BoxEye04_Open},
 };
 
 bool allEyesOpen(const G& gm) {
@@ -55,16 +55,16 @@ void doorsClosedCheck(G& gm) {
 
 // The socket button appears once the doors have swung open.
 void socketReachable(G& gm) {
-  gm.show(ref::map2_1, 7);
-  gm.hide(ref::map2_1, 10);
+  gm.show(ref::map2_1, slot::box_room::SocketButton);
+  gm.hide(ref::map2_1, slot::box_room::DoorsShut);
 }
 
 // Drawn while the doors are open: close them if any eye has shut. The box
 // itself stays where it is, even with item 10 in the socket.
 void doorsOpenCheck(G& gm) {
   if (allEyesOpen(gm)) return;
-  gm.hide(ref::map2_1, 7);
-  gm.show(ref::map2_1, 10);
+  gm.hide(ref::map2_1, slot::box_room::SocketButton);
+  gm.show(ref::map2_1, slot::box_room::DoorsShut);
   gm.clip(ref::map2_BoxDoorR_Open, "Map2_BoxDoor_Close");
   gm.clip(ref::map2_BoxDoorL_Open, "Map2_BoxDoor_Close");
   gm.sound(ref::SE_BG, 3);

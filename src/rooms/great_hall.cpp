@@ -5,8 +5,8 @@
 // gate opening here by name.
 #include <string>
 
-#include "rooms/room_kit.h"
 #include "core/room_slots.h"
+#include "rooms/room_kit.h"
 
 namespace kk::rooms {
 namespace {
