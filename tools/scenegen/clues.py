@@ -52,7 +52,9 @@ class Clue:
 
     def __init__(self, sc, clue, view):
         self.sc, self.id, self.n = sc, clue["id"], 0
-        self.root = sc.add({"name": self.id, "pos": [0, -250], "size": [940, 560]}, view)
+        # In an item close-up the clue sits under the item, above its words.
+        y = -230 if view.startswith("CI_Items[") else -250
+        self.root = sc.add({"name": self.id, "pos": [0, y], "size": [940, 560]}, view)
         if clue.get("caption"):
             self.text(clue["caption"], (0, 240), (900, 100), 30)
 
@@ -211,9 +213,27 @@ def panel_marks(sc, nn, lock):
                     "visual": {"text_key": lock["panel_text"], "font_size": 32, "color": "#f4ead8"}}, view)
 
 
+def item_words(sc):
+    """Each item close-up names its item and describes it; the empty look
+    says the item is still to be found."""
+    for n in range(1, 11):
+        for slot, key in ((n, None), (10 + n, "A"), (20 + n, "B")):
+            view = "CI_Items[%d]" % slot
+            if view not in sc.objects:
+                continue
+            name = "item.%02d.%s.name" % (n, key) if key else "item.none"
+            sc.add({"name": view + " name", "pos": [0, 430], "size": [900, 70],
+                    "visual": {"text_key": name, "font_size": 40, "color": "#f0c850" if key == "A" else "#e0e6f0"}}, view)
+            if key:
+                sc.add({"name": view + " words", "pos": [0, -460], "size": [900, 160],
+                        "visual": {"text_key": "item.%02d.%s.desc" % (n, key), "font_size": 28, "color": "#f4ead8"}},
+                       view)
+
+
 def place(sc, data):
     if not sc.game:
         return
+    item_words(sc)
     for nn, lock in data["locks"].items():
         if "symbols" in lock:
             wheels(sc, nn, lock)

@@ -85,16 +85,27 @@ def hint_board(sc):
     show side by side in their own column (item n, using item n, lock n), and
     the board's close control hides it whichever family opened it."""
     frame = sc.frame_of("HintCI_Items", "Hints")
-    families = [("HintCI_Items", "Find item %02d"), ("HintCI_Use", "Use item %02d"), ("HintCI_Ans", "Lock %02d")]
-    for col, (g, text) in enumerate(families):
+    # One band per family, top to bottom; a family's pages share its band,
+    # since one close-up sets one page of a family at a time. A page names
+    # its subject, says where to look, then gives the whole answer.
+    families = [("HintCI_Items", "item", 420), ("HintCI_Use", "use", -30), ("HintCI_Ans", "ans", -480)]
+    for g, family, y in families:
         if g not in sc.slots:
             continue
         sc.groups.setdefault(g, {})[0] = frame["name"]
         for s in sorted(set(sc.slots[g]) - {0}):
-            o = sc.slot_obj(g, s, (-340 + 340 * col, 640 - 88 * s), (320, 80), frame["name"], fill="#2f4f3f")
-            o["visual"]["label"] = text % s
+            o = sc.slot_obj(g, s, (0, y), (1000, 440), frame["name"], fill="#efe2c4")
+            o["visual"]["label"] = ""
             o["active"] = False  # a page shows only while its hint flag is set
-    for g in sorted(x for x in sc.slots if x.startswith("HintCI_") and x not in dict(families)):
+            subject = "lock.%02d.title" % s if family == "ans" else "item.%02d.A.name" % s
+            for part, key, pos, size, font in (("subject", subject, 185, 50, 30),
+                                               ("nudge", "hint.%s.%02d.nudge" % (family, s), 100, 120, 24),
+                                               ("answer heading", "ui.hint.answer", 10, 40, 22),
+                                               ("answer", "hint.%s.%02d.answer" % (family, s), -110, 200, 24)):
+                sc.add({"name": "%s %s" % (o["name"], part), "pos": [0, pos], "size": [960, size],
+                        "visual": {"text_key": key, "font_size": font,
+                                   "color": "#2e1b10" if part in ("nudge", "answer") else "#8e1b2b"}}, o["name"])
+    for g in sorted(x for x in sc.slots if x.startswith("HintCI_") and x not in {f[0] for f in families}):
         sc.groups.setdefault(g, {})[0] = frame["name"]
         for s, pos in zip(sorted(set(sc.slots[g]) - {0}), grid_positions(len(sc.slots[g]), 6, 168, 60, -700)):
             sc.slot_obj(g, s, pos, (160, 54), frame["name"])["active"] = False
