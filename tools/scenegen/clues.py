@@ -9,6 +9,7 @@ find it; its parts are named after it. Symbols come from the art library
 shapes and glyphs."""
 import math
 import os
+import re
 
 from .art import raster_of
 
@@ -230,7 +231,38 @@ def item_words(sc):
                        view)
 
 
+def words_in(sc, parent, name, key, pos, size, font, color="#f4ead8"):
+    if parent in sc.objects:
+        sc.add({"name": name, "pos": list(pos), "size": list(size),
+                "visual": {"text_key": key, "font_size": font, "color": color}}, parent)
+
+
+def story_words(sc):
+    """The opening story on its panel, the result screen's words, the
+    endings' texts, and the credits and licences at the foot of the
+    settings panel."""
+    for i in range(1, 5):
+        words_in(sc, "CI_OpeningDemo[0]", "Opening story %d" % i, "story.%d" % i, (0, 330 - 175 * i), (940, 170), 36)
+    words_in(sc, "map8_1[1]", "Result heading", "result.heading", (0, 60), (900, 90), 48, "#f0c850")
+    words_in(sc, "map8_1[2]", "Result carried", "result.carried", (0, 50), (900, 60), 30)
+    for slot, grade in ((3, "none"), (4, "good"), (5, "perfect")):
+        words_in(sc, "map8_1[%d]" % slot, "Result grade %s" % grade, "result." + grade, (0, -70), (900, 110), 32, "#f0c850")
+    for n in range(1, 11):
+        words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -60), (164, 56), 20, "#f0c850")
+        words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -60), (164, 56), 20)
+    m = re.match(r"End(\d)Scene$", sc.name)
+    if m:
+        words_in(sc, "Ending%sobj[0]" % m.group(1), "Ending words", "end.%s.text" % m.group(1), (0, 60), (880, 360), 32)
+    credits = ["panel.credits", "credits.game", "credits.art", "credits.dejavu", "credits.noto", "credits.fluid",
+               "credits.sdl", "credits.json"]
+    for i, key in enumerate(credits):
+        heading = key == "panel.credits"
+        words_in(sc, "CI_Setting[0]", "Credits %d" % (i + 1), key, (0, -290 - 52 * i), (900, 52),
+                 22 if heading else 17, "#f0c850" if heading else "#e0e6f0")
+
+
 def place(sc, data):
+    story_words(sc)
     if not sc.game:
         return
     item_words(sc)
