@@ -1,84 +1,71 @@
 #!/usr/bin/env python3
-"""Synthesises every sound and music file the scenes name, into assets/audio/.
+"""Makes every sound and piece of music the scenes name, into assets/audio/.
 
-One-shots are short enveloped tones (a pitch and timbre of their own per
-bank entry, so different roles sound different); music files are two-bar
-loops of a simple chord pattern. Everything is made here from numbers:
-    tools/gen_sounds.py
+    tools/gen_sounds.py            # everything (under a minute)
+    tools/gen_sounds.py --effects  # the effects only
+
+The music is composed as notes (tools/audio/compose.py), rendered with
+FluidSynth on the FluidR3 GM instrument bank, cut into seamless loops and
+brought to one loudness (tools/audio/music.py). The effects are designed
+one by one (tools/audio/effects.py). Needs fluidsynth, fluid-soundfont-gm,
+vorbis-tools, sox and ffmpeg (all in scripts/install-deps.sh). The same
+tools give the same files again, byte for byte: every random choice is
+seeded and every Ogg stream has a fixed serial.
 """
+import argparse
 import glob
 import json
-import math
 import os
-import struct
-import wave
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RATE = 22050
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+from audio import effects, measure, music  # noqa: E402
+
+OUT = os.path.join(ROOT, "assets", "audio")
 
 
-def write(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 24000)) for s in samples))
-
-
-def one_shot(seed):
-    base = 220 * 2 ** ((seed * 5 % 24) / 12)
-    length = 0.12 + (seed % 4) * 0.06
-    n = int(RATE * length)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        env = min(1, t * 200) * math.exp(-t * (8 + seed % 5 * 3))
-        sweep = 1 + (0.5 if seed % 3 == 0 else -0.25 if seed % 3 == 1 else 0) * t / length
-        f = base * sweep
-        s = math.sin(2 * math.pi * f * t) + 0.3 * math.sin(4 * math.pi * f * t)
-        out.append(0.6 * env * s)
-    return out
-
-
-def music(seed):
-    roots = [0, 5, 7, 3, 8, 10, 2, 9, 4, 11, 6, 1]
-    key = 110 * 2 ** (roots[seed % 12] / 12)
-    beat = 0.25
-    pattern = [0, 4, 7, 12, 7, 4, 0, 7] if seed % 2 == 0 else [0, 3, 7, 10, 7, 3, 0, 5]
-    out = []
-    for k in range(16):
-        f = key * 2 ** (pattern[k % 8] / 12)
-        n = int(RATE * beat)
-        for i in range(n):
-            t = i / RATE
-            env = min(1, t * 80) * math.exp(-t * 4)
-            out.append(0.35 * env * (math.sin(2 * math.pi * f * t) + 0.2 * math.sin(6 * math.pi * f * t)) +
-                       0.12 * math.sin(2 * math.pi * key / 2 * (len(out) / RATE)))
-    return out
-
-
-def main():
-    wanted = set()
+def named_by_scenes():
+    """Every file under assets/ that a scene names as a bank entry or as music."""
+    names = set()
     for scene in glob.glob(os.path.join(ROOT, "assets/scenes/*.json")):
         doc = json.load(open(scene))
         for entries in doc.get("sound_banks", {}).values():
-            wanted.update(e for e in entries if e)
+            names.update(e for e in entries if e)
         stack = list(doc.get("objects", []))
         while stack:
             o = stack.pop()
-            if "music" in o:
-                wanted.add(o["music"])
+            if o.get("music"):
+                names.add(o["music"])
             stack.extend(o.get("children", []))
-    for rel in sorted(wanted):
-        path = os.path.join(ROOT, "assets", rel)
-        name = os.path.basename(rel)
-        seed = sum(ord(c) * (i + 1) for i, c in enumerate(name))
-        if name.startswith("music_"):
-            write(path, music(int(name[6:8])))
-        else:
-            write(path, one_shot(seed % 97))
-    print("%d sound files in assets/audio" % len(wanted))
+    return names
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--effects", action="store_true", help="make the effects only")
+    ap.add_argument("--work", default=os.path.join(ROOT, "build", "audio-work"), help="folder for renders")
+    args = ap.parse_args()
+    os.makedirs(OUT, exist_ok=True)
+    wanted = named_by_scenes()
+    stems = sorted(os.path.basename(n)[:-4] for n in wanted if not os.path.basename(n).startswith("music_"))
+    missing = effects.make_all(OUT, os.path.join(args.work, "effects"), stems)
+    made = {"audio/%s.ogg" % s for s in stems if s not in missing}
+    if not args.effects:
+        for m in music.make_all(OUT, os.path.join(args.work, "music")):
+            made.add("audio/music_%s.ogg" % m["name"])
+    else:
+        made.update(n for n in wanted if os.path.basename(n).startswith("music_"))
+    # Files no scene names any more are removed, so the folder holds what the game plays.
+    for path in glob.glob(os.path.join(OUT, "*")):
+        if "audio/" + os.path.basename(path) not in made:
+            os.remove(path)
+    unmade = sorted(n for n in wanted if n not in made)
+    if unmade or missing:
+        sys.exit("no design for: " + ", ".join(unmade + missing))
+    print("%d files in assets/audio" % len(made))
+    measure.report(sorted(os.path.join(ROOT, "assets", n) for n in made if "music_" in n))
 
 
 if __name__ == "__main__":

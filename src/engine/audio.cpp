@@ -9,8 +9,8 @@
 namespace kk::engine {
 
 namespace {
-constexpr int kMusicChannels = 16;  // channels 0..15 are kept for music objects
-constexpr int kChannels = 64;
+constexpr int kChannels = 32;  // effects only: the music has its own stream
+constexpr int kMusicFadeInMs = 40;  // a piece starts without a click
 }  // namespace
 
 double Audio::gain(double decibels) {
@@ -23,20 +23,25 @@ std::unique_ptr<Audio> Audio::open(const std::filesystem::path& assetsDir) {
     std::fprintf(stderr, "kingskey: no audio (%s)\n", SDL_GetError());
     return nullptr;
   }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    std::fprintf(stderr, "kingskey: no Ogg Vorbis decoder (%s)\n", Mix_GetError());
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "kingskey: no audio (%s)\n", Mix_GetError());
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kMusicChannels);
   return std::unique_ptr<Audio>(new Audio(assetsDir));
 }
 
 Audio::~Audio() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
+  for (auto& [f, m] : pieces_) Mix_FreeMusic(m);
   for (auto& [f, c] : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,6 +54,17 @@ Mix_Chunk* Audio::chunk(const std::string& file) {
   return c;
 }
 
+Mix_Music* Audio::music(const std::string& file) {
+  // Pieces are streamed from their files, never decoded whole; each stays
+  // open once loaded, since the game comes back to the same few.
+  auto it = pieces_.find(file);
+  if (it != pieces_.end()) return it->second;
+  Mix_Music* m = Mix_LoadMUS((assetsDir_ / file).string().c_str());
+  if (!m) std::fprintf(stderr, "kingskey: cannot load music %s (%s)\n", file.c_str(), Mix_GetError());
+  pieces_[file] = m;
+  return m;
+}
+
 void Audio::playOnce(const std::string& file) {
   Mix_Chunk* c = chunk(file);
   if (!c) return;
@@ -56,49 +72,41 @@ void Audio::playOnce(const std::string& file) {
   if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(effectGain_ * MIX_MAX_VOLUME)));
 }
 
-void Audio::setMusic(int object, const std::string& file, bool playing) {
-  auto it = musicChannels_.find(object);
-  if (!playing) {
-    if (it != musicChannels_.end()) {
-      Mix_HaltChannel(it->second);
-      musicChannels_.erase(it);
-    }
-    return;
-  }
-  if (it != musicChannels_.end()) return;
-  Mix_Chunk* c = chunk(file);
-  if (!c) return;
-  for (int ch = 0; ch < kMusicChannels; ++ch) {
-    bool taken = false;
-    for (auto& [o, used] : musicChannels_) taken = taken || used == ch;
-    if (taken) continue;
-    Mix_Volume(ch, static_cast<int>(std::lround(musicGain_ * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(ch, c, -1) >= 0) musicChannels_[object] = ch;
-    return;
-  }
+void Audio::startMusic(const std::string& file) {
+  Mix_Music* m = music(file);
+  if (!m) return;
+  // The deck starts a piece only after the last one's fade has had its
+  // time; should the mixer still be finishing it, it is cut rather than
+  // waited for (the new piece would otherwise block the game thread).
+  if (Mix_PlayingMusic()) Mix_HaltMusic();
+  Mix_VolumeMusic(static_cast<int>(std::lround(musicGain_ * MIX_MAX_VOLUME)));
+  if (Mix_FadeInMusic(m, -1, kMusicFadeInMs) != 0)
+    std::fprintf(stderr, "kingskey: cannot play music %s (%s)\n", file.c_str(), Mix_GetError());
+  if (paused_) Mix_PauseMusic();  // a piece started meanwhile waits for the focus too
 }
 
-void Audio::stopAll() {
-  Mix_HaltChannel(-1);
-  musicChannels_.clear();
-}
+void Audio::fadeOutMusic(int ms) { Mix_FadeOutMusic(ms); }
 
 void Audio::setLevel(std::string_view parameter, double decibels) {
   if (parameter == "BGMVol") {
     musicGain_ = gain(decibels);
-    for (auto& [o, ch] : musicChannels_) Mix_Volume(ch, static_cast<int>(std::lround(musicGain_ * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(musicGain_ * MIX_MAX_VOLUME)));
   } else if (parameter == "SEVol") {
     effectGain_ = gain(decibels);
-    for (int ch = kMusicChannels; ch < kChannels; ++ch)
-      Mix_Volume(ch, static_cast<int>(std::lround(effectGain_ * MIX_MAX_VOLUME)));
+    Mix_Volume(-1, static_cast<int>(std::lround(effectGain_ * MIX_MAX_VOLUME)));
   }
 }
 
-void Audio::pause(bool paused) {
-  if (paused)
-    Mix_Pause(-1);
-  else
-    Mix_Resume(-1);
+void Audio::pause() {
+  paused_ = true;
+  Mix_PauseMusic();
+  Mix_Pause(-1);
+}
+
+void Audio::resume() {
+  paused_ = false;
+  Mix_ResumeMusic();
+  Mix_Resume(-1);
 }
 
 }  // namespace kk::engine

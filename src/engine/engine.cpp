@@ -36,7 +36,10 @@ double sample(const Track& t, double time) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   locale_.load(options_.assetsDir / "locale");
   if (options_.audio) audio_ = Audio::open(options_.assetsDir);
+  deck_.attach(audio_.get());
 }
+
+void Engine::setMusicOutput(MusicOutput* out) { deck_.attach(out ? out : audio_.get()); }
 
 Engine::~Engine() = default;
 
@@ -72,9 +75,10 @@ void Engine::resetLive() {
   tweens_.clear();
   tweenTargets_.clear();
   placementsDirty_ = true;
+  // The old scene's music fades out at the next step of time unless the new
+  // scene has started the same piece by then; its one-shots play to their end.
+  musicShown_.assign(musicObjects_.size(), 0);
   musicDirty_ = true;
-  if (audio_) audio_->stopAll();
-  updateMusic();
 }
 
 bool Engine::visible(int object) const {
@@ -101,7 +105,6 @@ void Engine::show(Group g, int slot) {
   if (!live_[o].active) {
     live_[o].active = true;
     placementsDirty_ = musicDirty_ = true;
-    updateMusic();
   }
 }
 
@@ -110,7 +113,6 @@ void Engine::hide(Group g, int slot) {
   if (live_[o].active) {
     live_[o].active = false;
     placementsDirty_ = musicDirty_ = true;
-    updateMusic();
   }
 }
 
@@ -152,21 +154,32 @@ double Engine::mixerLevel(std::string_view parameter) const {
 }
 
 void Engine::pauseAudio(bool paused) {
-  if (audio_) audio_->pause(paused);
-}
-
-void Engine::updateMusic() {
-  if (!musicDirty_) return;
-  musicDirty_ = false;
   if (!audio_) return;
-  for (int o : musicObjects_) audio_->setMusic(o, scene_.objects[o].music, visible(o));
+  if (paused)
+    audio_->pause();
+  else
+    audio_->resume();
 }
 
-std::vector<std::string> Engine::playingMusic() const {
-  std::vector<std::string> r;
-  for (int o : musicObjects_)
-    if (visible(o)) r.push_back(scene_.objects[o].name);
-  return r;
+// Runs when the host advances time, after the handlers and delayed calls of
+// the moment: the music objects a handler hides and shows in one go (the
+// result room stops one and starts the next) are seen together, so a piece
+// handed from one object to another plays on.
+void Engine::updateMusic() {
+  if (musicDirty_) {
+    musicDirty_ = false;
+    size_t newest = musicObjects_.size();
+    for (size_t i = 0; i < musicObjects_.size(); ++i) {
+      if (!visible(musicObjects_[i])) {
+        musicShown_[i] = 0;
+        continue;
+      }
+      if (musicShown_[i] == 0) musicShown_[i] = ++musicCount_;
+      if (newest == musicObjects_.size() || musicShown_[i] > musicShown_[newest]) newest = i;
+    }
+    deck_.want(newest < musicObjects_.size() ? scene_.objects[musicObjects_[newest]].music : std::string(), nowMs_);
+  }
+  deck_.advance(nowMs_);
 }
 
 // ---- Animation players ----
@@ -208,7 +221,6 @@ void Engine::startClip(int object, const Clip& clip) {
   p.startMs = nowMs_;
   p.playing = clip.loop || clip.duration > 0;
   applyClip(object, clip, 0);
-  updateMusic();
 }
 
 void Engine::playClip(Anim handle, std::string_view clip) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_music.h"
 #include "engine/locale.h"
 #include "engine/scene_data.h"
 #include "platform/content_backend.h"
@@ -94,8 +95,13 @@ class Engine final : public ContentBackend {
   AdService* adService() { return ads_; }
   // Pauses and resumes every sound (the window losing and regaining focus).
   void pauseAudio(bool paused);
-  // Text of every music object playing now, for tests and tools.
-  std::vector<std::string> playingMusic() const;
+  // The music piece heard now ("" for none; while it fades out, the old one)
+  // and the one the scene asks for.
+  const std::string& playingMusic() const { return deck_.playing(); }
+  const std::string& wantedMusic() const { return deck_.wanted(); }
+  // Sends the music's starts and fades to `out` instead of the sound device
+  // (tests); nullptr gives them back to the device, if any.
+  void setMusicOutput(MusicOutput* out);
 
  private:
   struct Player {
@@ -132,6 +138,11 @@ class Engine final : public ContentBackend {
   std::unique_ptr<Painter> offscreen_;
   AdService* ads_ = nullptr;
   std::vector<int> musicObjects_;
+  // Per music object: when it last became visible (a running count; 0 while
+  // hidden). The newest visible one chooses the piece.
+  std::vector<uint64_t> musicShown_;
+  uint64_t musicCount_ = 0;
+  MusicDeck deck_;
 };
 
 }  // namespace kk::engine

@@ -145,12 +145,26 @@ TEST_F(EngineTest, RestartingATweenStartsItAgainWithItsDelayAndOnlyTheFirstOfIts
   EXPECT_EQ(e().live(obj("socket")).tweenX, 0);  // the second tween of the id never runs
 }
 
-TEST_F(EngineTest, MusicPlaysWhileItsObjectIsActiveInTheHierarchy) {
-  EXPECT_EQ(e().playingMusic(), std::vector<std::string>{"music0"});
-  e().show(Group{"BGM_obj"}, 1);
-  EXPECT_EQ(e().playingMusic(), (std::vector<std::string>{"music0", "music1"}));
+// The newest visible music object chooses the one piece that plays; a
+// hidden parent silences its music; what a step hides and shows together is
+// decided once, at the step's end.
+TEST_F(EngineTest, TheNewestVisibleMusicObjectChoosesThePiece) {
+  e().advanceTo(0);
+  EXPECT_EQ(e().wantedMusic(), "audio/music_00.wav");
+  e().show(Group{"BGM_obj"}, 1);  // music1's parent
+  EXPECT_EQ(e().wantedMusic(), "audio/music_00.wav") << "decided when time moves on";
+  e().advanceTo(10);
+  EXPECT_EQ(e().wantedMusic(), "audio/music_01.wav");
   e().hide(Group{"BGM_obj"}, 0);
-  EXPECT_EQ(e().playingMusic(), std::vector<std::string>{"music1"});
+  e().advanceTo(20);
+  EXPECT_EQ(e().wantedMusic(), "audio/music_01.wav");
+  e().show(Group{"BGM_obj"}, 0);  // shown again: now the newest
+  e().advanceTo(30);
+  EXPECT_EQ(e().wantedMusic(), "audio/music_00.wav");
+  e().hide(Group{"BGM_obj"}, 0);
+  e().hide(Group{"BGM_obj"}, 1);
+  e().advanceTo(40);
+  EXPECT_EQ(e().wantedMusic(), "");
 }
 
 TEST_F(EngineTest, LanguagesAreFoundWithoutRegardToCaseOrRegion) {

@@ -273,14 +273,14 @@ TEST(RealScenes, EveryPanelThatACloseControlClosesHoldsThatControl) {
 }
 
 // The music group starts silent: before the first close-up of a new game
-// is closed only the track that plays throughout is heard, never every
-// room's music, the escape's and the result's at once.
+// is closed nothing plays, never every room's music, the escape's and the
+// result's at once; then the first floor's piece alone.
 TEST(RealScenes, ANewGameIsSilentUntilTheMusicStarts) {
   Game run("GameScene");
   run.script("wait 1\n");
-  EXPECT_EQ(run.engine->playingMusic(), std::vector<std::string>{"BGM_obj[14]"});
+  EXPECT_EQ(run.engine->wantedMusic(), "");
   run.script("wait 12\ntap PushButton_Close_ItemsCI\nwait 2\n");
-  EXPECT_EQ(run.engine->playingMusic(), (std::vector<std::string>{"BGM_obj[0]", "BGM_obj[1]", "BGM_obj[14]"}));
+  EXPECT_EQ(run.engine->playingMusic(), "audio/music_first_floor.ogg");
   EXPECT_EQ(faults(run.trace.str()), "");
 }
 

@@ -16,8 +16,7 @@ def place_strips(sc):
             if "Music" not in sc.objects:
                 sc.add({"name": "Music", "pos": [0, 0], "size": [0, 0]})
             for s in ss:
-                o = sc.slot_obj(g, s, (0, 0), (0, 0), "Music", visual=False)
-                o["music"] = "audio/music_%02d.wav" % (s % 12)
+                sc.slot_obj(g, s, (0, 0), (0, 0), "Music", visual=False)
             continue
         if COVER_GROUP.search(g):
             continue  # covers go last, above everything

@@ -40,5 +40,10 @@ class Inputs:
         self.art = read_json("assets/art/src/catalog.json", {}) or {}
         # The clue data (wheel symbol sets, clue pictures); optional.
         self.clues = read_json("tools/data/clues.json")
+        # The piece each music object plays, written by the audio tools:
+        # (group, slot) -> file under assets/audio.
+        slots = read_json("tools/audio/music_slots.json", {}) or {}
+        self.music = {(g, int(s)): f for g, by_slot in slots.items() if not g.startswith("_")
+                      for s, f in by_slot.items()}
         # The English locale table: which keys exist.
         self.locale = read_json("assets/locale/English.json", {}) or {}

@@ -141,6 +141,8 @@ class Scene:
             o["visual"] = shape(slot_label(g, s), fill or color_for(g), 20 if size[0] < 300 else 26)
         if blocks:
             o["blocks_taps"] = True
+        if (g, s) in self.inputs.music:
+            o["music"] = "audio/" + self.inputs.music[(g, s)]
         self.add(o, parent)
         self.groups.setdefault(g, {})[s] = o["name"]
         return o

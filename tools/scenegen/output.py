@@ -37,7 +37,7 @@ def document(sc):
         n = max(idx) + 1
         if b == "SE_UI":
             n = max(n, 21)
-        banks[b] = ["audio/%s_%02d.wav" % (b.lower(), i) for i in range(n)]
+        banks[b] = ["audio/%s_%02d.ogg" % (b.lower(), i) for i in range(n)]
     if sc.game:
         check_reach(sc)
     # A panel that covers its siblings (the restart confirmation, the

@@ -60,10 +60,8 @@ INITIAL = {("MoveButton", 0): True, ("MoveButton", 1): True, ("MoveButton", 2): 
            ("UpperUI", 2): False, ("UpperUI", 3): False, ("UpperUI", 4): False,
            # Music and sounds play at the start: each switch shows its "on" look.
            ("Button_BGM", 0): False, ("Button_SE", 0): False}
-# The music group is silent until the music control shows the room's music;
-# only [14], which the logic only ever stops (on entering the result room),
-# plays from the start.
-INITIAL.update({("BGM_obj", s): s == 14 for s in range(15)})
+# The music group is silent until the logic starts a piece.
+INITIAL.update({("BGM_obj", s): False for s in range(15)})
 
 # Handlers of the developer panel. No control that a player can reach in a
 # normal game may carry one: they live in CI_Debug[0], which only a

@@ -1,0 +1,1 @@
+"""The game's audio tools: the composer, the renderer, the effects and the meter."""
