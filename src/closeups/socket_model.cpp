@@ -16,9 +16,11 @@ Case decide(bool socketA, bool socketB, bool heldA, bool heldB) {
     if (heldB) return Case::Nothing;
     return heldA ? Case::SwapBtoA : Case::TakeB;
   }
-  if (heldA && heldB) return Case::Nothing;
-  if (heldA) return Case::PutA;
+  // A player holding both variants puts the plain copy, B, in and keeps the
+  // treasure: were the socket to refuse, no socket of the item would ever
+  // take either variant again and the great hall could never be opened.
   if (heldB) return Case::PutB;
+  if (heldA) return Case::PutA;
   return Case::Refuse;
 }
 
@@ -143,9 +145,10 @@ void press(GameManager& gm, const Row& row) {
       gm.schedule(row.reenabler, 0.2);
       return;
     case Case::Nothing:
-      // Nothing to do for a combination like holding both variants, but the
-      // button comes back so that the socket stays usable once the player's
-      // hands are sorted out (the repair rule, another socket).
+      // Nothing to do for a combination the invariant rules out (the variant
+      // that lies here also in hand, or both flags set), but the button comes
+      // back so that the socket stays usable once the flags are sorted out
+      // (the repair rule, another socket).
       gm.schedule(row.reenabler, 0.2);
       return;
     default:

@@ -15,13 +15,13 @@ namespace kk::sockets {
 // What one press of a socket button does.
 enum class Case : uint8_t {
   PutA,      // empty socket, player holds A only
-  PutB,      // empty socket, player holds B only
+  PutB,      // empty socket, player holds B (and perhaps A as well)
   SwapAtoB,  // A lies there, player holds B only: A comes out, B goes in
   SwapBtoA,  // B lies there, player holds A only
   TakeA,     // A lies there, player holds neither
   TakeB,     // B lies there, player holds neither
   Refuse,    // nothing to put and nothing to take
-  Nothing,   // a combination the invariant rules out (or both variants held)
+  Nothing,   // a combination the invariant rules out
 };
 inline constexpr int kActingCases = 6;  // PutA ... TakeB, indices into scripts
 

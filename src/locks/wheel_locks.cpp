@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/content_fault.h"
+#include "locks/locks.h"
 #include "locks/opening.h"
 
 namespace kk::locks {
@@ -103,3 +104,13 @@ void registerWheelLocks(GameManager& gm) {
 }
 
 }  // namespace kk::locks
+
+namespace kk {
+
+WheelCode wheelCode(int lock) {
+  for (const locks::WheelLock& w : locks::kWheelLocks)
+    if (w.lock == lock) return {std::vector<int>(w.solution.begin(), w.solution.begin() + w.wheels), w.positions, w.wraps};
+  return {};
+}
+
+}  // namespace kk

@@ -163,6 +163,9 @@ struct MoveCase {
 const MoveCase kMoves[] = {
     {Move::PutA, "put A", {0, 0, 1, 0}, {1, 0, 0, 0}, "No_ItemA"},
     {Move::PutB, "put B", {0, 0, 0, 1}, {0, 1, 0, 0}, "No_ItemB"},
+    // Holding both, the plain copy goes in and the treasure stays in hand:
+    // refusing here would leave no socket of the item that takes either.
+    {Move::PutB, "both held: put B", {0, 0, 1, 1}, {0, 1, 1, 0}, "No_ItemB"},
     {Move::SwapAtoB, "swap A out, B in", {1, 0, 0, 1}, {0, 1, 1, 0}, "A_ItemB"},
     {Move::SwapBtoA, "swap B out, A in", {0, 1, 1, 0}, {1, 0, 0, 1}, "B_ItemA"},
     {Move::TakeA, "take A back", {1, 0, 0, 0}, {0, 0, 1, 0}, "A_ItemNo"},
@@ -285,11 +288,39 @@ TEST(SocketDecision, AnEmptySocketAndEmptyHandsAreRefused) {
   }
 }
 
-// Holding both variants, holding the variant that lies in the socket, or a
-// socket recorded as holding both: nothing moves, no flag changes, no save,
-// but the button comes back so the socket is not lost for good.
+// With both variants in hand, an empty socket does at the press, in its
+// chain and in its re-enabler exactly what it does for a player holding B
+// alone; only the bar, which still shows A, differs.
+TEST(SocketDecision, BothVariantsHeldPressAnEmptySocketAsPuttingBIn) {
+  auto withoutTheBar = [](std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& l) { return l.find(" UI_Item[") != std::string::npos; });
+    return lines;
+  };
+  for (const Socket& s : kSockets) {
+    SCOPED_TRACE(s.name);
+    TestGame bOnly(optionsFor(s, {0, 0, 0, 1}));
+    TestGame both(optionsFor(s, {0, 0, 1, 1}));
+    std::vector<std::string> seen[2];
+    int k = 0;
+    for (TestGame* g : {&bOnly, &both}) {
+      g->start();
+      const size_t mark = g->mark();
+      g->tap(s.handler);
+      g->wait(8);
+      seen[k++] = withoutTheBar(g->linesSince(mark));
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(std::count(seen[1].begin(), seen[1].end(), stamp(s.putT + 0.1) + " run UIItemIcon_Update"), 1)
+        << "the bar refresh (a save point) follows the transition";
+    EXPECT_EQ(flagsOf(both, s), (Four{0, 1, 1, 0}));
+  }
+}
+
+// Holding the variant that lies in the socket, or a socket recorded as
+// holding both: nothing moves, no flag changes, no save, but the button
+// comes back so the socket is not lost for good.
 TEST(SocketDecision, CombinationsOutsideTheMovesChangeNothingAndGiveTheButtonBack) {
-  const Four kOthers[] = {{0, 0, 1, 1}, {1, 0, 1, 0}, {1, 0, 1, 1}, {0, 1, 0, 1},
+  const Four kOthers[] = {{1, 0, 1, 0}, {1, 0, 1, 1}, {0, 1, 0, 1},
                           {0, 1, 1, 1}, {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}};
   for (const Socket& s : kSockets) {
     for (const Four& f : kOthers) {

@@ -1,5 +1,5 @@
-// The king's key comes in two variants, and a player holding both finds
-// every key socket refusing: room 12's box would never open again. Its
+// The king's key comes in two variants, and a player holding both can only
+// ever lay the plain B down, never the king's own A, in a key socket. Its
 // variant B is a loose pickup in the switch room that does not ask what the
 // player already holds, so the game keeps variant A where it cannot be held
 // before B has been picked up: in the great hall, beyond the box that only a

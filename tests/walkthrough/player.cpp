@@ -132,11 +132,6 @@ void Player::checkInvariants() {
       EXPECT_LE(count, 1) << "variant " << variant << " of item " << item << " is in two places at "
                           << Host::formatTime(host_->nowMs()) << ":" << where;
     }
-    // Both variants in hand leave every socket of the item without an
-    // answer: no way through the game passes there.
-    const std::string held = "flag_Item" + std::string(item < 10 ? "0" : "") + std::to_string(item);
-    EXPECT_FALSE(test::flagOf(*gm, held + "A") && test::flagOf(*gm, held + "B"))
-        << "item " << item << " is held in both variants at " << Host::formatTime(host_->nowMs());
   }
   int rooms = 0;
   for (const bool* f : {&gm->inMap1_1, &gm->inMap1_2, &gm->inMap1_3, &gm->inMap1_4, &gm->inMap2_1, &gm->inMap2_2,
