@@ -143,34 +143,64 @@ LoadResult SaveStore::decode(const std::string& text) {
   return r;
 }
 
+std::string SaveStore::badCopyName(const std::string& fileName, int index) {
+  return fileName + ".bad" + (index == 0 ? std::string() : "." + std::to_string(index));
+}
+
+std::string SaveStore::keepAside(const std::string& fileName) const {
+  std::error_code ec;
+  auto present = [&](int i) { return fs::symlink_status(dir_ / badCopyName(fileName, i), ec).type() != fs::file_type::not_found; };
+  int slot = 0;
+  while (slot < kMaxBadCopies && present(slot)) ++slot;
+  std::string note;
+  if (slot == kMaxBadCopies) {
+    // Every place is taken: the oldest copy goes, the others move up one.
+    const fs::path oldest = dir_ / badCopyName(fileName, 0);
+    fs::remove_all(oldest, ec);
+    if (ec) return "; could not be moved aside (" + ec.message() + ")";
+    for (int i = 1; i < kMaxBadCopies; ++i) {
+      fs::rename(dir_ / badCopyName(fileName, i), dir_ / badCopyName(fileName, i - 1), ec);
+      if (ec) return "; could not be moved aside (" + ec.message() + ")";
+    }
+    slot = kMaxBadCopies - 1;
+    note = "; the oldest of " + std::to_string(kMaxBadCopies) + " kept copies, " + badCopyName(fileName, 0) +
+           ", was removed";
+  }
+  const std::string name = badCopyName(fileName, slot);
+  fs::rename(dir_ / fileName, dir_ / name, ec);
+  if (ec) return "; could not be moved aside (" + ec.message() + ")";
+  syncDir(dir_);
+  return "; kept as " + name + note;
+}
+
 LoadResult SaveStore::load(const std::string& fileName) const {
   const fs::path target = dir_ / fileName;
   std::error_code ec;
-  if (!fs::exists(target, ec)) return LoadResult{};
+  const fs::file_status link = fs::symlink_status(target, ec);
+  if (link.type() == fs::file_type::not_found) return LoadResult{};
   LoadResult r;
-  auto size = fs::file_size(target, ec);
-  if (ec) {
-    r.status = LoadResult::Status::Corrupt;
+  r.status = LoadResult::Status::Corrupt;
+  const fs::file_status st = fs::status(target, ec);
+  // Only a regular file is opened: a pipe would wait for a writer for ever.
+  if (fs::is_symlink(link) && st.type() == fs::file_type::not_found) {
+    r.message = "is a link to nothing";
+  } else if (!fs::is_regular_file(st)) {
+    r.message = fs::is_directory(st) ? "is a folder, not a file" : "is not a regular file";
+  } else if (auto size = fs::file_size(target, ec); ec) {
     r.message = "cannot read its size";
   } else if (size > kMaxFileBytes) {
-    r.status = LoadResult::Status::Corrupt;
     r.message = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
   } else {
     std::ifstream in(target, std::ios::binary);
     std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in && !in.eof()) {
-      r.status = LoadResult::Status::Corrupt;
+    if (in) ss << in.rdbuf();
+    if (!in || (in.fail() && !in.eof())) {
       r.message = "cannot be read";
     } else {
       r = decode(ss.str());
     }
   }
-  if (r.status == LoadResult::Status::Corrupt) {
-    const fs::path bad = dir_ / (fileName + ".bad");
-    fs::rename(target, bad, ec);
-    r.message = fileName + " " + r.message + (ec ? "; could not be moved aside" : "; kept as " + fileName + ".bad");
-  }
+  if (r.status == LoadResult::Status::Corrupt) r.message = fileName + " " + r.message + keepAside(fileName);
   return r;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The save component: "SaveFile.es3" as UTF-8 JSON
 //   {"format": "kingskey-save", "version": 1, "values": {...}}
-// Writes are atomic (temporary file, flush, rename). A file that cannot be
-// read as a save is moved aside to "SaveFile.es3.bad", never destroyed.
+// Writes are atomic (temporary file, flush, rename). Whatever lies at the
+// save's place and cannot be read as a save (bad text, a folder, a pipe, a
+// link to nothing) is moved aside, never destroyed: the first to
+// "SaveFile.es3.bad", later ones to "SaveFile.es3.bad.1", ".bad.2" and so on,
+// up to kMaxBadCopies copies; beyond that the oldest copy goes.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +27,9 @@ class SaveStore {
 
   // Largest file read as a save; anything bigger is treated as corrupt.
   static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+  // Refused files kept aside, oldest first: name.bad, name.bad.1, ...
+  static constexpr int kMaxBadCopies = 8;
+  static std::string badCopyName(const std::string& fileName, int index);
 
   bool save(const std::string& fileName, const SaveList& values, std::string* error = nullptr) const;
   // Writes contents already encoded by encode().
@@ -37,6 +43,9 @@ class SaveStore {
   static LoadResult decode(const std::string& text);
 
  private:
+  // Moves a refused file aside; returns what the log should say about it.
+  std::string keepAside(const std::string& fileName) const;
+
   std::filesystem::path dir_;
 };
 

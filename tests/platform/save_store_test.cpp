@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/game_manager.h"
@@ -221,6 +224,124 @@ TEST(BackgroundSaves, TheHostWritesBeforeItReadsAndWhenItEnds) {
     g.gm().MakeSavePoint();
     g.host().flushSaves();
     EXPECT_EQ(SaveStore(g.saveDir()).load(kSaveFileName).values[0].intValue, 10);
+  }
+}
+
+}  // namespace
+}  // namespace kk
+
+namespace kk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A second, third ... bad file never overwrites the copies kept before it;
+// past the bound the oldest copy goes and the log says so.
+TEST(BadSaves, EveryRefusedFileKeepsItsOwnCopyOldestRemovedFirst) {
+  test::TempDir dir;
+  SaveStore store(dir.path());
+  const int total = SaveStore::kMaxBadCopies + 3;
+  for (int n = 0; n < total; ++n) {
+    SCOPED_TRACE("bad file " + std::to_string(n));
+    std::ofstream(dir.path() / kSaveFileName, std::ios::binary) << "junk number " << n;
+    const LoadResult r = store.load(kSaveFileName);
+    ASSERT_EQ(r.status, LoadResult::Status::Corrupt);
+    const int kept = std::min(n + 1, SaveStore::kMaxBadCopies);
+    const int newest = kept - 1;
+    EXPECT_NE(r.message.find("kept as " + SaveStore::badCopyName(kSaveFileName, newest)), std::string::npos)
+        << r.message;
+    EXPECT_EQ(r.message.find("oldest") != std::string::npos, n >= SaveStore::kMaxBadCopies) << r.message;
+    // Copy i holds bad file (n - newest + i): oldest first, none lost but the ones dropped.
+    for (int i = 0; i < kept; ++i)
+      EXPECT_EQ(slurp(dir.path() / SaveStore::badCopyName(kSaveFileName, i)),
+                "junk number " + std::to_string(n - newest + i))
+          << "copy " << i;
+    EXPECT_FALSE(fs::exists(dir.path() / SaveStore::badCopyName(kSaveFileName, SaveStore::kMaxBadCopies)));
+  }
+}
+
+// Things at the save's place that are not a file: refused at once (a pipe
+// is never opened, so nothing waits for a writer), moved aside as they are,
+// and the next save writes a proper file there.
+TEST(BadSaves, AFolderAPipeOrALinkToNothingIsMovedAsideAndTheNextSaveWorks) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& at);
+    fs::file_type keptAs;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a folder",
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         std::ofstream(at / "inside") << "kept with its folder";
+       },
+       fs::file_type::directory, "is a folder"},
+      {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, fs::file_type::fifo,
+       "not a regular file"},
+      {"a link to nothing", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "gone", at); },
+       fs::file_type::symlink, "link to nothing"},
+      {"a link to a pipe",
+       [](const fs::path& at) {
+         ASSERT_EQ(::mkfifo((at.parent_path() / "pipe").c_str(), 0644), 0);
+         fs::create_symlink(at.parent_path() / "pipe", at);
+       },
+       fs::file_type::symlink, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const fs::path at = dir.path() / kSaveFileName;
+    c.make(at);
+    SaveStore store(dir.path());
+    const LoadResult r = store.load(kSaveFileName);
+    EXPECT_EQ(r.status, LoadResult::Status::Corrupt);
+    EXPECT_NE(r.message.find(c.logged), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("kept as SaveFile.es3.bad"), std::string::npos) << r.message;
+    EXPECT_EQ(fs::symlink_status(dir.path() / "SaveFile.es3.bad").type(), c.keptAs);
+    ASSERT_TRUE(store.save(kSaveFileName, {{"MapNo", SaveValue::Type::Int, 3}}));
+    EXPECT_EQ(store.load(kSaveFileName).status, LoadResult::Status::Loaded);
+    EXPECT_EQ(fs::symlink_status(dir.path() / "SaveFile.es3.bad").type(), c.keptAs);
+  }
+}
+
+// The game itself on a bad save folder: it starts (a new game), logs why,
+// and its first save point writes a good file; a folder that is not there
+// yet is made.
+TEST(BadSaves, TheGameStartsAnewOnABadSaveFolderAndSavesAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"no save folder yet", [](const fs::path& dir) { fs::remove_all(dir); }, false},
+      {"the save is a folder", [](const fs::path& dir) { fs::create_directory(dir / kSaveFileName); }, true},
+      {"the save is a pipe",
+       [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / kSaveFileName).c_str(), 0644), 0); }, true},
+      {"the save is a link to nothing",
+       [](const fs::path& dir) { fs::create_symlink(dir / "elsewhere", dir / kSaveFileName); }, true},
+  };
+  for (const auto& [what, spoil, keptAside] : cases) {
+    SCOPED_TRACE(what);
+    test::TestGame g;
+    const fs::path dir = g.saveDir();
+    spoil(dir);
+    g.start();
+    EXPECT_FALSE(g.matching("start GameManager").empty()) << "the game starts";
+    EXPECT_EQ(g.matching("log SaveFile.es3").size(), keptAside ? 1u : 0u);
+    EXPECT_EQ(fs::symlink_status(dir / "SaveFile.es3.bad").type() != fs::file_type::not_found, keptAside);
+    g.gm().MapNo = 9;
+    g.gm().MakeSavePoint();
+    const LoadResult r = SaveStore(dir).load(kSaveFileName);
+    ASSERT_EQ(r.status, LoadResult::Status::Loaded) << r.message;
   }
 }
 
