@@ -10,6 +10,8 @@ packages=(g++ cmake make pkg-config git python3 libgtest-dev libgmock-dev libben
   fonts-dejavu-core fonts-noto-cjk xvfb xauth imagemagick xdotool
   libbackward-cpp-dev libdw-dev librsvg2-bin desktop-file-utils appstream dpkg-dev file)
 packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox ffmpeg)
+# The fuzz targets (clang's libFuzzer) and the save-folder fault tests (unshare).
+packages+=(clang-14 libclang-rt-14-dev util-linux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

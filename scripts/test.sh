@@ -14,3 +14,8 @@ for preset in dev asan; do
 done
 echo "== content check"
 build/dev/kingskey check-content
+# The loaders under clang's libFuzzer, KK_FUZZ_SECONDS each (30 by default).
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target fuzz_save_loader fuzz_scene_loader fuzz_script_reader
+scripts/fuzz.sh "${KK_FUZZ_SECONDS:-30}"

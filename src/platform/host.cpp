@@ -40,10 +40,14 @@ Host::Host(HostOptions options, const SceneCatalog& catalog, std::ostream& trace
 }
 
 void Host::flushSaves() {
-  if (writer_) writer_->flush();
+  if (!writer_) return;
+  writer_->flush();
+  // A write that failed after the last frame is told all the same.
+  for (const std::string& e : writer_->takeErrors()) emit("log", e);
 }
 
 Host::~Host() {
+  flushSaves();
   scene_.clear();
   persistent_.clear();
 }
