@@ -95,8 +95,7 @@ class Player {
  private:
   void follow();
   // After every wait in the game scene: each variant of each item is held
-  // or lies in one socket at most, no item is held in both variants, and the
-  // player stands in one room at most.
+  // or lies in one socket at most, and the player stands in one room at most.
   void checkInvariants();
 
   std::filesystem::path dir_;
