@@ -7,7 +7,8 @@
 // the live state, and the trace has no fault line.
 //
 //   test_soak [gtest flags] [--seeds N] [--steps N]
-// runs N seeds from each start (2 by default) of N steps each (150 by default).
+// runs N seeds from each start (2 by default) of N steps each (150 by default);
+// KK_SOAK_SAVES=DIR keeps the phases' saves in DIR.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "platform/host.h"
 #include "platform/save_store.h"
 #include "route.h"
+#include "verify/softlock.h"
 
 namespace kk {
 namespace {
@@ -98,6 +100,13 @@ const std::vector<Start>& starts() {
       std::ostringstream text;
       text << in.rdbuf();
       if (!text.str().empty()) s.push_back({name, text.str()});
+      // With KK_SOAK_SAVES set to a folder, each phase's save is kept there
+      // (a start for the softlock search: kk_softlock --from-save FILE).
+      if (const char* keep = std::getenv("KK_SOAK_SAVES")) {
+        std::string file = name;
+        for (char& c : file) c = c == ' ' ? '_' : c;
+        std::ofstream(fs::path(keep) / (file + ".es3"), std::ios::binary) << text.str();
+      }
     }
     return s;
   }();
@@ -258,6 +267,28 @@ TEST(Soak, RandomPlayKeepsEveryVariantInOnePlaceTheSaveWholeAndTheTraceFreeOfFau
   }
   std::cout << "random play: " << gFigures.runs << " runs (" << all.size() << " starts x " << gSeeds
             << " seeds), " << gFigures.steps << " steps, " << gFigures.taps << " taps\n";
+}
+
+// The softlock search from the save of every phase of the walkthrough, a
+// bounded stretch of moments around each: no dead end there either.
+TEST(Softlock, NoDeadEndNearAnyPhaseOfTheWalkthrough) {
+  const auto& all = starts();
+  for (size_t s = 1; s < all.size(); ++s) {
+    SCOPED_TRACE("from " + all[s].name);
+    test::TempDir dir;
+    const fs::path save = dir.path() / "start.es3";
+    std::ofstream(save, std::ios::binary) << all[s].save;
+    verify::SearchOptions o;
+    o.assetsDir = KK_ASSETS_DIR;
+    o.startSave = save;
+    o.maxStates = 600;
+    const verify::SearchResult r = verify::searchSoftlocks(o);
+    EXPECT_GE(r.states, o.maxStates);
+    EXPECT_EQ(r.unsettled, 0u);
+    std::string way;
+    for (const std::string& m : r.pathToDead) way += "\n  " + m;
+    EXPECT_EQ(r.dead, 0u) << "a dead end, reached by:" << way << "\nthere: " << r.deadState;
+  }
 }
 
 }  // namespace
