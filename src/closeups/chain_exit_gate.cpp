@@ -39,14 +39,14 @@ void open03(GameManager& gm) {
   gm.Map5_1_ExitWall_Open = true;
   gm.sound(ref::SE_UI, 6);
   gm.sound(ref::SE_BG, 1);
-  gm.hide(ref::map5_1, 16);
-  for (int slot : {15, 13, 14}) gm.show(ref::map5_1, slot);
+  gm.hide(ref::map5_1, slot::great_hall::ExitShut);
+  for (int s : {slot::great_hall::ExitOpen, 13, 14}) gm.show(ref::map5_1, s);
   gm.show(ref::MoveButton, slot::move::All);
 }
 
 void close02(GameManager& gm) {
-  gm.hide(ref::map5_1, 15);
-  gm.show(ref::map5_1, 16);
+  gm.hide(ref::map5_1, slot::great_hall::ExitOpen);
+  gm.show(ref::map5_1, slot::great_hall::ExitShut);
   gm.clip(ref::map5_1Gate_C01_Move, "Map5_1C_Gate_Close");
   gm.sound(ref::SE_BG, 0);
   gm.schedule("Map5_1C_ExitGate_Close03", 6);

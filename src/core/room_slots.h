@@ -55,6 +55,18 @@ inline constexpr int Lock05Shut = 14, Lock06Shut = 15;  // code locks 05 and 06,
 inline constexpr int KeyA = 16, KeyB = 17;              // the key on the stand behind the wall, A or B
 }  // namespace switch_room
 
+// The great hall (map5_1).
+namespace great_hall {
+inline constexpr int ExitSocketLocked = 11;  // the exit socket while lock 15 is unsolved
+inline constexpr int ExitSocketButton = 12;  // ... and its button once it is solved
+inline constexpr int ExitOpen = 15, ExitShut = 16;  // the exit wall
+inline constexpr int ExitShake = 19;               // the exit's frame, which shakes once
+inline constexpr int Lock15OpenLook = 52;          // lock 15, solved
+// Offering place n (1 ... 10, the key's place fifth) holding variant A or B.
+constexpr int OfferingA(int n) { return 30 + n; }
+constexpr int OfferingB(int n) { return 40 + n; }
+}  // namespace great_hall
+
 // The movement controls (MoveButton): all of them at once, the four arrows,
 // and the markers that go with the up control on the first floor and with
 // the down control in the box-room views.

@@ -138,7 +138,7 @@ void depart(G& gm, const Move& m) {
   if (m.hideAfterClip >= 0) gm.hide(ref::MoveButton, m.hideAfterClip);
   if (m.eyeCheck) gm.schedule("Map2_BoxEyeCheck", 0.1);
   gm.schedule(m.arrival, 0.5);
-  if (m.showExitShake) gm.show(ref::map5_1, 19);
+  if (m.showExitShake) gm.show(ref::map5_1, slot::great_hall::ExitShake);
 }
 
 void refuse(G& gm, const Refusal& r) {
@@ -160,7 +160,7 @@ void arrive(G& gm, const Arrival& a) {
   gm.MapNo = a.to;
   displayMap(gm);
   if (!a.clip.name.empty()) gm.clip(a.clip.handle, a.clip.name);
-  if (a.hideExitShake) gm.hide(ref::map5_1, 19);
+  if (a.hideExitShake) gm.hide(ref::map5_1, slot::great_hall::ExitShake);
 }
 
 constexpr std::pair<std::string_view, Dir> kControls[] = {

@@ -12,6 +12,7 @@ namespace {
 
 namespace first_floor = slot::first_floor;
 namespace gate_room = slot::gate_room;
+namespace great_hall = slot::great_hall;
 
 // A socket's two variant looks, shown while that variant lies there. A few
 // sockets are drawn twice (the twin groups of rooms 1 and 4); the box room's
@@ -27,29 +28,29 @@ struct SocketLook {
 
 constexpr SocketLook kSocketLooks[] = {
     {&G::flag_Use01_1A, &G::flag_Use01_1B, ref::map1_1, first_floor::EyeA, first_floor::EyeB, ref::map1_1a},
-    {&G::flag_Use01_2A, &G::flag_Use01_2B, ref::map5_1, 31, 41},
+    {&G::flag_Use01_2A, &G::flag_Use01_2B, ref::map5_1, great_hall::OfferingA(1), great_hall::OfferingB(1)},
     {&G::flag_Use02_1A, &G::flag_Use02_1B, ref::map1_2, first_floor::EyeA, first_floor::EyeB},
-    {&G::flag_Use02_2A, &G::flag_Use02_2B, ref::map5_1, 32, 42},
+    {&G::flag_Use02_2A, &G::flag_Use02_2B, ref::map5_1, great_hall::OfferingA(2), great_hall::OfferingB(2)},
     {&G::flag_Use03_1A, &G::flag_Use03_1B, ref::map1_3, first_floor::EyeA, first_floor::EyeB},
-    {&G::flag_Use03_2A, &G::flag_Use03_2B, ref::map5_1, 33, 43},
+    {&G::flag_Use03_2A, &G::flag_Use03_2B, ref::map5_1, great_hall::OfferingA(3), great_hall::OfferingB(3)},
     {&G::flag_Use04_1A, &G::flag_Use04_1B, ref::map1_4, first_floor::EyeA, first_floor::EyeB, ref::map1_4a},
-    {&G::flag_Use04_2A, &G::flag_Use04_2B, ref::map5_1, 34, 44},
+    {&G::flag_Use04_2A, &G::flag_Use04_2B, ref::map5_1, great_hall::OfferingA(4), great_hall::OfferingB(4)},
     {&G::flag_Use05_1A, &G::flag_Use05_1B, ref::map4_1, slot::switch_room::KeyA, slot::switch_room::KeyB},
     {&G::flag_Use05_6A, &G::flag_Use05_6B, ref::map3_1, gate_room::KeyA, gate_room::KeyB},
     {&G::flag_Use05_7A, &G::flag_Use05_7B, ref::map3_2, gate_room::KeyA, gate_room::KeyB},
     {&G::flag_Use05_8A, &G::flag_Use05_8B, ref::map3_3, gate_room::KeyA, gate_room::KeyB},
     {&G::flag_Use05_9A, &G::flag_Use05_9B, ref::map3_4, gate_room::KeyA, gate_room::KeyB},
-    {&G::flag_Use05_10A, &G::flag_Use05_10B, ref::map5_1, 35, 45},
+    {&G::flag_Use05_10A, &G::flag_Use05_10B, ref::map5_1, great_hall::OfferingA(5), great_hall::OfferingB(5)},
     {&G::flag_Use06_1A, &G::flag_Use06_1B, ref::map3_1, gate_room::StandA, gate_room::StandB},
     {&G::flag_Use07_1A, &G::flag_Use07_1B, ref::map3_2, gate_room::StandA, gate_room::StandB},
     {&G::flag_Use08_1A, &G::flag_Use08_1B, ref::map3_3, gate_room::StandA, gate_room::StandB},
     {&G::flag_Use09_1A, &G::flag_Use09_1B, ref::map3_4, gate_room::StandA, gate_room::StandB},
-    {&G::flag_Use06_2A, &G::flag_Use06_2B, ref::map5_1, 36, 46},
-    {&G::flag_Use07_2A, &G::flag_Use07_2B, ref::map5_1, 37, 47},
-    {&G::flag_Use08_2A, &G::flag_Use08_2B, ref::map5_1, 38, 48},
-    {&G::flag_Use09_2A, &G::flag_Use09_2B, ref::map5_1, 39, 49},
+    {&G::flag_Use06_2A, &G::flag_Use06_2B, ref::map5_1, great_hall::OfferingA(6), great_hall::OfferingB(6)},
+    {&G::flag_Use07_2A, &G::flag_Use07_2B, ref::map5_1, great_hall::OfferingA(7), great_hall::OfferingB(7)},
+    {&G::flag_Use08_2A, &G::flag_Use08_2B, ref::map5_1, great_hall::OfferingA(8), great_hall::OfferingB(8)},
+    {&G::flag_Use09_2A, &G::flag_Use09_2B, ref::map5_1, great_hall::OfferingA(9), great_hall::OfferingB(9)},
     {&G::flag_Use10_1A, &G::flag_Use10_1B, ref::map2_1, slot::box_room::SocketA, slot::box_room::SocketB, {}, ref::map2_Box_Move, "Map2_Box_OpenStop"},
-    {&G::flag_Use10_2A, &G::flag_Use10_2B, ref::map5_1, 40, 50},
+    {&G::flag_Use10_2A, &G::flag_Use10_2B, ref::map5_1, great_hall::OfferingA(10), great_hall::OfferingB(10)},
 };
 
 void showLook(G& gm, const SocketLook& s, int slot) {
@@ -90,8 +91,8 @@ void restoreLocks(G& gm) {
     if (l.openSlot >= 0) gm.show(l.g, l.openSlot);
   }
   if (gm.flag_Ans15) {
-    gm.show(ref::map5_1, 12);
-    gm.show(ref::map5_1, 52);
+    gm.show(ref::map5_1, great_hall::ExitSocketButton);
+    gm.show(ref::map5_1, great_hall::Lock15OpenLook);
   }
 }
 
@@ -161,11 +162,11 @@ void restoreSwitchRoom(G& gm) { drawSwitchRoomWall(gm); }
 void restoreGreatHall(G& gm) {
   if (gm.Map5_1_BigWall_Open) drawOpenBigWall(gm);
   if (gm.Map5_1_ExitWall_Open) {
-    gm.hide(ref::map5_1, 16);
-    gm.show(ref::map5_1, 15);
+    gm.hide(ref::map5_1, great_hall::ExitShut);
+    gm.show(ref::map5_1, great_hall::ExitOpen);
   }
   if (gm.Map5_1_ShakeStart) {
-    gm.show(ref::map5_1, 19);
+    gm.show(ref::map5_1, great_hall::ExitShake);
     gm.clip(ref::map5_1ExitShake);
   }
 }
@@ -220,13 +221,13 @@ void drawOpenBigWall(G& gm) {
   gm.show(ref::map5_1, 14);
   gm.show(ref::map5_1, 10);
   if (gm.flag_Ans15) {
-    gm.hide(ref::map5_1, 11);
-    gm.show(ref::map5_1, 12);
-    gm.show(ref::map5_1, 52);
+    gm.hide(ref::map5_1, great_hall::ExitSocketLocked);
+    gm.show(ref::map5_1, great_hall::ExitSocketButton);
+    gm.show(ref::map5_1, great_hall::Lock15OpenLook);
   } else {
-    gm.show(ref::map5_1, 11);
-    gm.hide(ref::map5_1, 12);
-    gm.hide(ref::map5_1, 52);
+    gm.show(ref::map5_1, great_hall::ExitSocketLocked);
+    gm.hide(ref::map5_1, great_hall::ExitSocketButton);
+    gm.hide(ref::map5_1, great_hall::Lock15OpenLook);
   }
 }
 

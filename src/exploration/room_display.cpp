@@ -106,9 +106,9 @@ void setControls(G& gm, const Room& r) {
       gm.hide(mb, slot::move::Left);
       gm.hide(mb, slot::move::Right);
       // Up asks to leave, and only once the exit wall stands open.
-      showIf(gm, !gm.Map5_1_ExitWall_Open, ref::map5_1, 16);
-      showIf(gm, gm.Map5_1_ExitWall_Open, ref::map5_1, 15);
-      showIf(gm, gm.Map5_1_ExitWall_Open, mb, 3);
+      showIf(gm, !gm.Map5_1_ExitWall_Open, ref::map5_1, slot::great_hall::ExitShut);
+      showIf(gm, gm.Map5_1_ExitWall_Open, ref::map5_1, slot::great_hall::ExitOpen);
+      showIf(gm, gm.Map5_1_ExitWall_Open, mb, slot::move::Up);
       gm.show(mb, slot::move::Down);
       break;
     case Family::Escape: break;

@@ -126,9 +126,11 @@ void greatHallRules(G& gm) {
     for (int slot : {10, 11, 12, 13, 14}) d.hide(slot);
   }
   // The exit's frame always shows; it shakes only once the shaking started.
-  d.show(19);
+  d.show(slot::great_hall::ExitShake);
   if (gm.Map5_1_ShakeStart) gm.clip(ref::map5_1ExitShake);
-  for (int i = 0; i < 10; ++i) variantLookInTurn(d, gm.*kOfferings[i].a, gm.*kOfferings[i].b, 31 + i, 41 + i);
+  for (int i = 0; i < 10; ++i)
+    variantLookInTurn(d, gm.*kOfferings[i].a, gm.*kOfferings[i].b, slot::great_hall::OfferingA(i + 1),
+                      slot::great_hall::OfferingB(i + 1));
 }
 
 }  // namespace kk::exploration

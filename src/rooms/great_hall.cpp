@@ -144,12 +144,13 @@ void wallOpened(G& gm) {
   gm.sound(ref::SE_BG, 1);
   gm.show(ref::MoveButton, slot::move::All);
   for (int slot : {10, 13, 14}) gm.show(ref::map5_1, slot);
+  using namespace slot::great_hall;
   if (!gm.flag_Ans15) {
-    gm.show(ref::map5_1, 11);
-    gm.hide(ref::map5_1, 12);
+    gm.show(ref::map5_1, ExitSocketLocked);
+    gm.hide(ref::map5_1, ExitSocketButton);
   } else {
-    gm.hide(ref::map5_1, 11);
-    gm.show(ref::map5_1, 12);
+    gm.hide(ref::map5_1, ExitSocketLocked);
+    gm.show(ref::map5_1, ExitSocketButton);
   }
   offeringButtons(gm, true);
 }
@@ -176,8 +177,8 @@ void exitGateOpen(G& gm) {
 // The shake plays only the first time the gate opens this way.
 void exitGateOpened(G& gm) {
   gm.sound(ref::SE_BG, 1);
-  gm.hide(ref::map5_1, 16);
-  gm.show(ref::map5_1, 15);
+  gm.hide(ref::map5_1, slot::great_hall::ExitShut);
+  gm.show(ref::map5_1, slot::great_hall::ExitOpen);
   gm.Map5_1_ExitWall_Open = true;
   gm.show(ref::map5_1, 13);
   gm.show(ref::map5_1, 14);
