@@ -1,4 +1,5 @@
 """Mono signal building blocks for the effects, on plain lists of floats at 44.1 kHz."""
+import collections
 import math
 
 RATE = 44100
@@ -183,3 +184,38 @@ def room(x, wet=0.25, size=1.0, tail=1.2):
             idx = (idx + 1) % d
             acc[i] = y
     return [d + wet * 0.25 * a for d, a in zip(dry, acc)]
+
+
+def compress(x, threshold_db=-20.0, ratio=4.0, attack=0.003, release=0.15):
+    """A peak compressor: above the threshold the level rises only 1/ratio as fast.
+
+    Heavy knocks and thuds are one sharp peak over a long body; held down,
+    their body can be brought up to sit with the music without the peak
+    reaching full scale.
+    """
+    # The detector looks `attack` seconds ahead and takes the loudest sample
+    # there at once, so the first peak itself is held down.
+    t = 10 ** (threshold_db / 20)
+    ahead = max(1, int(attack * RATE))
+    r = math.exp(-1 / (release * RATE))
+    env, out = 0.0, []
+    peak = max((abs(v) for v in x), default=0) or 1
+    levels = [abs(v) / peak for v in x] + [0.0] * ahead
+    # The loudest of the next `ahead` samples, kept by a queue of falling levels.
+    queue = collections.deque()
+    for j in range(ahead):
+        while queue and levels[queue[-1]] <= levels[j]:
+            queue.pop()
+        queue.append(j)
+    for i, v in enumerate(x):
+        j = i + ahead
+        while queue and levels[queue[-1]] <= levels[j]:
+            queue.pop()
+        queue.append(j)
+        while queue[0] < i:
+            queue.popleft()
+        level = levels[queue[0]]
+        env = level if level > env else r * env + (1 - r) * level
+        g = 1.0 if env <= t else (t * (env / t) ** (1 / ratio)) / env
+        out.append(v * g)
+    return out

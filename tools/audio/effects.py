@@ -336,6 +336,12 @@ def write_effect(path, samples, peak_db, work, serial):
     subprocess.run(["oggenc", "--quiet", "-q", "3", "-s", str(serial), "-o", path, tmp], check=True)
 
 
+# Knocks, thuds and mechanisms whose body is held up against their first
+# peak, so that at their peak level they are not much quieter than the music.
+HEAVY = {"se_ui_04", "se_ui_05", "se_ui_15", "se_ui_18", "se_ui_19",
+         "se_bg_00", "se_bg_01", "se_bg_02", "se_bg_03", "se_bg_05", "se_bg_08", "se_bg_13"}
+
+
 def _make_one(args):
     stem, out_dir, work = args
     if stem in SYNTH:
@@ -344,6 +350,8 @@ def _make_one(args):
     else:
         maker, peak = BANK[stem]
         samples = maker(work)
+    if stem in HEAVY:
+        samples = dsp.compress(samples, -22, 4, 0.002, 0.12)
     serial = sum(ord(c) * 31 ** i for i, c in enumerate(stem)) % 2 ** 31
     write_effect(os.path.join(out_dir, stem + ".ogg"), samples, peak, work, serial)
 
