@@ -3,6 +3,9 @@
 // is refused rather than read to some code by accident.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "clues.h"
 
 namespace kk::walk {
@@ -74,6 +77,38 @@ TEST(ClueReading, CountsAndLookUpsFollowThePanelsMarks) {
   json tallied = lockWith("digit", 2, jars, {{"how", "tally"}, {"clue", "c"}},
                           {{"panel_marks", {"shape_circle", "shape_square"}}});
   EXPECT_EQ(readWheelsFrom(tallied, problem), std::vector<int>({7, 4})) << problem;
+}
+
+// Every symbol a wheel or a clue shows is one the art library draws, so a
+// renamed or dropped picture cannot leave a clue without its symbols.
+TEST(ClueReading, EverySymbolTheLocksAndCluesShowIsInTheArtLibrary) {
+  std::ifstream in(std::string(KK_ASSETS_DIR) + "/art/src/catalog.json");
+  json catalog = json::parse(in, nullptr, false);
+  ASSERT_TRUE(catalog.is_object());
+  std::set<std::string> shown;
+  auto add = [&](const json& v) {
+    if (v.is_string() && v.get<std::string>().find('_') != std::string::npos) shown.insert(v.get<std::string>());
+  };
+  for (auto& [id, lock] : clueData().at("locks").items()) {
+    for (const json& s : lock.value("symbols", json::array())) add(s);
+    for (const json& s : lock.value("panel_marks", json::array())) add(s);
+    for (const json& clue : lock.at("clues")) {
+      for (const char* list : {"symbols", "ring"})
+        for (const json& s : clue.value(list, json::array())) add(s);
+      for (const char* list : {"groups", "flags", "lines", "banners", "statues", "hands"})
+        for (const json& e : clue.value(list, json::array())) {
+          add(e.value("mark", json()));
+          add(e.value("symbol", json()));
+          add(e.value("answer", json()));
+        }
+      for (const json& pair : clue.value("pairs", json::array()))
+        for (const json& s : pair) add(s);
+      add(clue.value("start", json()));
+      add(clue.value("end", json()));
+    }
+  }
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& s : shown) EXPECT_TRUE(catalog.contains(s)) << s << " is not in the art library";
 }
 
 }  // namespace
