@@ -5,13 +5,15 @@ scene already has; they add no control and change nothing the game does.
 
 Every clue sits in its view as one object named by its id, so tests can
 find it; its parts are named after it. Symbols come from the art library
-(rasterised by the build) once drawn, and until then from a stand-in drawn with
+(art/symbols/ID.png) once drawn, and until then from a stand-in drawn with
 shapes and glyphs."""
 import math
+import os
 import re
 
 from .art import raster_of
 
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 
 GEM_FILL = {"red": "#c23a46", "orange": "#e07a2a", "yellow": "#f0c850", "green": "#3f9a52",
             "blue": "#3e5aa8", "purple": "#7a3fa0", "white": "#efe9e0", "black": "#24222a"}
@@ -28,9 +30,7 @@ INK, BRASS, PARCHMENT = "#1c140f", "#c8a050", "#efe2c4"
 def symbol(sc, sid, size):
     """A visual for symbol `sid` at `size` pixels."""
     path = raster_of(sc, sid)
-    # Pictures the build rasterises (assets/art/png/) are drawn; a library
-    # without that step keeps the stand-ins.
-    if path and path.startswith("art/png/"):
+    if path and os.path.exists(os.path.join(ASSETS, path)):
         return {"picture": path}
     kind, _, rest = sid.partition("_")
     font = int(size * 0.55)
