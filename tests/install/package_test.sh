@@ -47,6 +47,12 @@ for f in bin/kingskey share/kingskey/scenes/TitleScene.json share/applications/o
   [ -e "$usr/$f" ] || fail "the package lacks $f"
 done
 if find "$usr/share/kingskey" -name '*.svg' | grep -q .; then fail "vector sources in the package"; fi
+# Every data file of the checkout (the rasters made by the build included) is
+# in the package, and nothing else is.
+src="$(cd "$build" && sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' CMakeCache.txt)/assets"
+diff <(cd "$src" && find . -type f -not -path './art/src/*' | sort) \
+  <(cd "$usr/share/kingskey" && find . -type f | sort) >"$tmp/files.diff" \
+  || fail "the package's data differs from the checkout's: $(cat "$tmp/files.diff")"
 desktop-file-validate "$usr/share/applications/org.kingskey.KingsKey.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --explain "$usr/share/metainfo/org.kingskey.KingsKey.metainfo.xml" \
   || fail "appstreamcli validate"
