@@ -81,6 +81,7 @@ int headless(const kk::app::CommandLine& cl) {
   if (o.content) {
     kk::engine::EngineOptions eo;
     eo.assetsDir = o.host.assetsDir;
+    eo.debugNames = o.host.debug;
     backend = std::make_unique<kk::engine::Engine>(eo);
   }
 #endif
@@ -114,6 +115,7 @@ int windowed(const kk::app::CommandLine& cl) {
   kk::SceneCatalog catalog = kk::makeCatalog();
   kk::engine::EngineOptions eo;
   eo.assetsDir = o.host.assetsDir;
+  eo.debugNames = o.host.debug;
   eo.audio = true;
   eo.openLinks = true;
   kk::engine::Engine engine(eo);

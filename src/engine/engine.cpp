@@ -47,6 +47,7 @@ bool Engine::loadSceneFromFile(const std::filesystem::path& file, std::string& e
   SceneData next;
   if (!loadSceneFile(file, next, error)) return false;
   scene_ = std::move(next);
+  ++sceneSerial_;
   resetLive();
   return true;
 }

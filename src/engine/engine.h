@@ -34,6 +34,8 @@ struct EngineOptions {
   bool audio = false;
   // Open outside addresses with xdg-open (the window only; never in tests).
   bool openLinks = false;
+  // Draw every shown object's name over it (a developer run only).
+  bool debugNames = false;
 };
 
 // The live state of one object; starts as authored and is changed by the
@@ -88,6 +90,8 @@ class Engine final : public ContentBackend {
   // The text an object shows, in the current language ("" if none).
   std::string textOf(const Visual& v) const;
   const EngineOptions& options() const { return options_; }
+  // Counts scene loads: what a painter cached for an earlier scene is stale.
+  uint64_t sceneSerial() const { return sceneSerial_; }
   int64_t nowMs() const { return nowMs_; }
   double mixerLevel(std::string_view parameter) const;
   // The simulated advertising service, when one is attached (the window).
@@ -132,6 +136,7 @@ class Engine final : public ContentBackend {
   bool placementsDirty_ = true;
   bool musicDirty_ = true;
   int64_t nowMs_ = 0;
+  uint64_t sceneSerial_ = 0;
   Locale locale_;
   std::map<std::string, double, std::less<>> mixer_;
   std::unique_ptr<Audio> audio_;

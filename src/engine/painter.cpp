@@ -229,8 +229,38 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
   }
 }
 
+void Painter::enterScene(Engine& engine) {
+  clearCaches();
+  sceneSerial_ = engine.sceneSerial();
+  const SceneData& scene = engine.scene();
+  for (const Object& o : scene.objects)
+    if (o.visual.kind == Visual::Kind::Picture) picture(o.visual.file);
+  for (const auto& [name, list] : scene.pictureLists)
+    for (const auto& v : list)
+      if (v && v->kind == Visual::Kind::Picture) picture(v->file);
+}
+
+void Painter::drawNames(Engine& engine) {
+  const SceneData& scene = engine.scene();
+  const auto& place = engine.placements();
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const Placement& p = place[i];
+    const Object& o = scene.objects[i];
+    if (!p.visible || o.visual.kind == Visual::Kind::None || p.width <= 0) continue;
+    if (p.left > scene.width || p.top > scene.height || p.left + p.width < 0 || p.top + p.height < 0) continue;
+    int w = 0, h = 0;
+    SDL_Texture* t = textTexture(o.name, 14, {255, 240, 120, 255}, 0, w, h);
+    if (!t) continue;
+    SDL_FRect bg{float(p.left), float(p.top), float(w + 4), float(h)};
+    fill(bg, {0, 0, 0, 170});
+    SDL_FRect dst{float(p.left + 2), float(p.top), float(w), float(h)};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  }
+}
+
 void Painter::draw(Engine& engine) {
   const SceneData& scene = engine.scene();
+  if (engine.sceneSerial() != sceneSerial_) enterScene(engine);
   if (engine.locale().current() != language_) {
     // Texts are cached per language's font chain; a new language renders anew.
     for (auto& [k, t] : texts_)
@@ -250,8 +280,16 @@ void Painter::draw(Engine& engine) {
     SDL_FRect r{float(p.left), float(p.top), float(p.width), float(p.height)};
     if (r.x > scene.width || r.y > scene.height || r.x + r.w < 0 || r.y + r.h < 0) continue;
     switch (v.kind) {
-      case Visual::Kind::Shape: {
-        drawShape(v, r, p.rotation, p.alpha);
+      case Visual::Kind::Shape:
+      case Visual::Kind::Picture: {
+        if (v.kind == Visual::Kind::Shape) {
+          drawShape(v, r, p.rotation, p.alpha);
+        } else if (SDL_Texture* t = picture(v.file)) {
+          SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
+          SDL_RenderCopyExF(renderer_, t, nullptr, &r, -p.rotation, nullptr, SDL_FLIP_NONE);
+        } else {
+          fill(r, {255, 0, 255, 160});  // a picture that cannot be read shows as magenta
+        }
         std::string label = engine.textOf(v);
         if (!label.empty()) {
           int w = 0, h = 0;
@@ -266,16 +304,6 @@ void Painter::draw(Engine& engine) {
         }
         break;
       }
-      case Visual::Kind::Picture: {
-        SDL_Texture* t = picture(v.file);
-        if (!t) {
-          fill(r, {255, 0, 255, 160});  // a picture that cannot be read shows as magenta
-          break;
-        }
-        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
-        SDL_RenderCopyExF(renderer_, t, nullptr, &r, -p.rotation, nullptr, SDL_FLIP_NONE);
-        break;
-      }
       case Visual::Kind::Text: {
         int w = 0, h = 0;
         SDL_Texture* t = textTexture(engine.textOf(v), v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
@@ -288,6 +316,7 @@ void Painter::draw(Engine& engine) {
       case Visual::Kind::None: break;
     }
   }
+  if (engine.options().debugNames) drawNames(engine);
   if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
 }
 

@@ -45,6 +45,7 @@ class Painter {
   static int wrapWidth(const Visual& v, double boxWidth);
   // Texture cache sizes, for tests and benchmarks.
   size_t cachedTextures() const { return textures_.size() + texts_.size(); }
+  size_t cachedPictures() const { return textures_.size(); }
 
  private:
   struct Face {
@@ -57,12 +58,17 @@ class Painter {
   SDL_Texture* textTexture(const std::string& s, int size, Color c, int wrap, int& w, int& h);
   void drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha);
   void clearCaches();
+  // A new scene: the old scene's textures go, the new one's pictures are
+  // all read now, so no later frame (a room change) waits for a file.
+  void enterScene(Engine& engine);
+  void drawNames(Engine& engine);
 
   std::filesystem::path assetsDir_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen only
   bool owns_ = false;
   std::string language_;
+  uint64_t sceneSerial_ = 0;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::string, SDL_Texture*> textures_;
   struct TextTex {

@@ -117,6 +117,10 @@ Visual visual(const json& v, const Where& w, std::string_view field) {
   } else if (v.contains("picture")) {
     out.kind = Visual::Kind::Picture;
     out.file = assetPath(v["picture"], w, "visual.picture");
+    // Words drawn on the picture (a button frame).
+    if (v.contains("label")) out.text = text(v["label"], w, "visual.label");
+    if (v.contains("label_key")) out.textKey = text(v["label_key"], w, "visual.label_key", 256);
+    if (v.contains("text_color")) out.textColor = color(v["text_color"], w, "visual.text_color");
   } else {
     out.kind = Visual::Kind::Text;
     if (v.contains("text")) out.text = text(v["text"], w, "visual.text");

@@ -1,6 +1,28 @@
 """Pictures from the art library. The catalogue (assets/art/src/catalog.json)
 lists each drawn picture by id; the build rasterises assets/art/src/F/ID.svg
-to art/F/ID.png, which a visual names as {"picture": "art/F/ID.png"}."""
+to assets/art/png/F/ID.png, which a visual names as
+{"picture": "art/png/F/ID.png"}. A slot or control keeps its working shape
+until the library has a picture for it."""
+import re
+
+# Controls drawn as an icon: handler pattern -> picture id.
+ICONS = [
+    (r"PushButton_UI_Setting$", "settings"), (r"PushButton_UI_CollectON$", "collection"),
+    (r"PushButton_ADCheck_Hints$", "hint"), (r"PushButton_Close_", "close"),
+    (r"PushButton_GotoTitle$", "home"), (r"PushButton_Restart$", "restart"),
+    (r"PushButton_LanguageSetting$", "language"), (r"PushButton_(Twitter|PlayZerva|ReviewStar|Review)$", "link"),
+    (r"PushButton_Gallery01Menu$", "gallery"), (r"PushButton_MapMove_Left$", "arrow_left"),
+    (r"PushButton_MapMove_Right$", "arrow_right"), (r"PushButton_MapMove_Up$", "arrow_up"),
+    (r"PushButton_MapMove_Down$", "arrow_down"), (r"PushButton_ADCheck_Watch$", "advert"),
+    (r"PushButton_BGM_ON$", "music_on"), (r"PushButton_BGM_OFF$", "music_off"),
+    (r"PushButton_SE_ON$", "sound_on"), (r"PushButton_SE_OFF$", "sound_off"),
+    (r"PushButton_Gallery0_MoveButton_L$", "arrow_left"), (r"PushButton_Gallery0_MoveButton_R$", "arrow_right"),
+]
+# Controls that carry words sit on the wide button frame.
+WORDED = re.compile(r"PushButton_(GameStart|StartGame|Continue|RestartCheck_(Yes|No)|ExitCheck_(Yes|No)|"
+                    r"ADCheck_Bake|Gallery0[23]Menu|Result01_End01|Banner[12](ON|OFF)|ChangeLanguag_\w+|"
+                    r"Languag_\w+)$")
+PANEL_FRAME = re.compile(r"^(CI_\w+|HintCI_\w+|ADCheck)\[0\]$")
 
 
 def raster_of(sc, art_id):
@@ -9,10 +31,65 @@ def raster_of(sc, art_id):
     if not entry:
         return None
     f = entry["file"]
-    return "art/" + (f[:-4] if f.endswith(".svg") else f) + ".png"
+    return "art/png/" + (f[:-4] if f.endswith(".svg") else f) + ".png"
+
+
+def picture(sc, o, art_id, keep_label=False):
+    path = raster_of(sc, art_id)
+    if path is None:
+        return False
+    old = o.get("visual", {})
+    v = {"picture": path}
+    if keep_label and old.get("label"):
+        v["label"] = old["label"]
+        v["font_size"] = max(old.get("font_size", 24), 30)
+        v["text_color"] = "#3a2410"
+    o["visual"] = v
+    return True
+
+
+def icon_for(handler):
+    return next((i for pat, i in ICONS if re.match(pat, handler)), None)
 
 
 def place(sc):
-    """Nothing to place while the library is empty."""
     if not sc.inputs.art:
         return
+    for name, o in list(sc.objects.items()):
+        m = re.match(r"UI_Item\[(\d+)\]$", name)
+        if m:
+            s = int(m.group(1))
+            if 1 <= s <= 30:
+                n, look = (s - 1) % 10 + 1, ["empty", "A", "B"][(s - 1) // 10]
+                picture(sc, o, "item%02d_%s" % (n, look))
+            continue
+        m = re.match(r"CI_Items\[(\d+)\]$", name)
+        if m and 1 <= int(m.group(1)) <= 30:
+            s = int(m.group(1))
+            n, look = (s - 1) % 10 + 1, ["empty", "A", "B"][(s - 1) // 10]
+            path = raster_of(sc, "item%02d_%s" % (n, look))
+            if path:
+                sc.add({"name": name + " picture", "pos": [0, 60], "size": [560, 560],
+                        "visual": {"picture": path}}, name)
+            continue
+        m = re.match(r"CI_Gallery01\[(\d+)\]$", name)
+        if m and 21 <= int(m.group(1)) <= 39 and int(m.group(1)) != 30:
+            s = int(m.group(1))
+            picture(sc, o, "medal%02d" % (s - 30) if s > 30 else "medal_locked", keep_label=False) or \
+                (s < 30 and picture(sc, o, "locked"))
+            continue
+        m = re.match(r"CI_Gallery0([123])\[([1-9])\]$", name)
+        if m:
+            picture(sc, o, "gallery%02d" % int(m.group(2)))
+            continue
+        if PANEL_FRAME.match(name) and o.get("blocks_taps"):
+            picture(sc, o, "panel")
+            continue
+        taps = o.get("on_tap")
+        if taps:
+            h = taps[0]
+            ic = icon_for(h)
+            if ic and picture(sc, o, ic):
+                continue
+            if WORDED.match(h):
+                picture(sc, o, "button", keep_label=True)

@@ -30,7 +30,7 @@ INK, BRASS, PARCHMENT = "#1c140f", "#c8a050", "#efe2c4"
 def symbol(sc, sid, size):
     """A visual for symbol `sid` at `size` pixels."""
     path = raster_of(sc, sid)
-    if path and os.path.exists(os.path.join(ASSETS, path)):
+    if path:  # drawn in the library: the build rasterises it
         return {"picture": path}
     kind, _, rest = sid.partition("_")
     font = int(size * 0.55)

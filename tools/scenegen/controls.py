@@ -17,6 +17,7 @@ def bindings_of(sc, h):
 def new_control(sc, h, parent, label=None, suffix=""):
     p = sc.objects[parent]
     pw = p.get("size", [0, 0])[0] or 1000
+    spare = False
     closer = h.startswith("PushButton_Close_") and parent.endswith("[0]") and OVERLAY_GROUP.match(parent)
     k = sc.per_parent.get(parent, 0)
     if not closer:
@@ -35,9 +36,11 @@ def new_control(sc, h, parent, label=None, suffix=""):
     elif parent == "CI_Setting[2]":
         pos = (300, 480)
     elif re.match(r"CI_Ans\d\d\[[13]\]$", parent):
-        # Spare knobs, in rows below the wheels.
+        # A knob beyond the lock's wheels: kept with its lock, never shown,
+        # so no finger meets a control that does nothing.
         pos = (-380 + 190 * (k % 5), -170 - 74 * (k // 5))
         label = "wheel " + h.rsplit("_", 1)[1]
+        spare = True
     elif parent == "CI_Setting[0]":
         pos = (-340 + (k % 3) * 340, 520 - (k // 3) * 100)
     elif parent == "CI_Setting[1]":
@@ -57,6 +60,8 @@ def new_control(sc, h, parent, label=None, suffix=""):
                                     320 if parent == "CI_Setting[0]" and not closer else 170, 64],
          "visual": shape(label or LABELS.get(h, pretty_handler(h)), "#6a4a1a", 20, "#f0d080"),
          "on_tap": bindings_of(sc, h)}
+    if spare:
+        o["active"] = False
     sc.add(o, parent)
     sc.placed.setdefault(h, set()).add(parent)
     return o

@@ -69,5 +69,46 @@ def place_wheels(sc):
         for s, pos in zip(ss, grid_positions(len(ss), 7, 120, 120, 60)):
             o = sc.slot_obj(g, s, pos, (110, 110), host, fill="#405060")
             o["active"] = True
-            if s not in sc.slots[g]:  # beyond the wheels the solution reads
+            if s not in sc.slots[g]:  # beyond the wheels the solution reads: not shown
                 o["visual"]["label"] = "spare"
+                o["active"] = False
+
+
+DIGITS = ["digit_%d" % d for d in range(10)]
+
+
+def symbols_of(sc, lock):
+    """The pictures on lock n's wheels, position 0 first: the lock's set in
+    the clue data, else the ten digits."""
+    data = (sc.inputs.clues or {}).get("locks", {}).get("%02d" % lock)
+    return data["symbols"] if data and data.get("symbols") else DIGITS
+
+
+def symbol_visual(sc, symbol, position):
+    from .art import raster_of
+    path = raster_of(sc, symbol)
+    if path:
+        return {"picture": path}
+    # Not drawn yet: the position's number on a plain disc.
+    return {"shape": "ellipse", "fill": "#e8dcc0", "line": "#5a4020", "label": str(position),
+            "font_size": 44, "text_color": "#2a1c0c"}
+
+
+def place_symbols(sc):
+    """Each lock's picture list shows its wheel symbols; a wheel starts at
+    position 0 and sits on a drawn rim."""
+    for name, looks in sc.pictures.items():
+        m = re.match(r"Ans(\d\d)buttonPicture$", name)
+        if not m:
+            continue
+        symbols = symbols_of(sc, int(m.group(1)))
+        sc.pictures[name] = [symbol_visual(sc, symbols[i % len(symbols)], i % len(symbols))
+                             for i in range(len(looks))]
+    for g in sorted(sc.slots):
+        m = re.match(r"Ans(\d\d)button_0$", g)
+        if not m or g == "Ans13button_0":
+            continue
+        symbols = symbols_of(sc, int(m.group(1)))
+        for s, obj in sorted(sc.groups.get(g, {}).items()):
+            o = sc.objects[obj]
+            o["visual"] = symbol_visual(sc, symbols[0], 0)

@@ -2,7 +2,7 @@
 object tree, so the order of passes is the drawing order of the roots."""
 import importlib
 
-from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, rooms, title, words
+from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, phone, rooms, title, words
 from .model import Scene
 
 
@@ -35,7 +35,9 @@ def build(name, facts, inputs, old):
     motion.place_tweens(sc)
     output.place_controllers(sc)
     output.picture_lists(sc)
+    locks.place_symbols(sc)
     art.place(sc)
+    phone.place(sc)
     words.place(sc)
     clues = clue_pass()
     if clues is not None and inputs.clues is not None:

@@ -1,0 +1,29 @@
+# The art rasters: every vector source assets/art/src/F/ID.svg becomes
+# assets/art/png/F/ID.png at its own (logical) size, drawn by librsvg's
+# rsvg-convert. The runtime, the headless runner, the content check, the
+# installed game and the web build all read the rasters from that one folder
+# (it is not committed). A changed source rebuilds its raster only.
+set(KK_ART_SRC ${CMAKE_SOURCE_DIR}/assets/art/src)
+set(KK_ART_PNG ${CMAKE_SOURCE_DIR}/assets/art/png)
+file(GLOB_RECURSE KK_ART_SOURCES CONFIGURE_DEPENDS ${KK_ART_SRC}/*.svg)
+set(KK_ART_RASTERS)
+if(KK_ART_SOURCES)
+  find_program(KK_RSVG_CONVERT rsvg-convert REQUIRED)
+  foreach(svg IN LISTS KK_ART_SOURCES)
+    file(RELATIVE_PATH rel ${KK_ART_SRC} ${svg})
+    string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
+    set(png ${KK_ART_PNG}/${rel_png})
+    get_filename_component(dir ${png} DIRECTORY)
+    # Written beside and renamed, so a half-written raster is never read.
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${KK_RSVG_CONVERT} --format=png -o ${png}.part ${svg}
+      COMMAND ${CMAKE_COMMAND} -E rename ${png}.part ${png}
+      DEPENDS ${svg}
+      COMMENT "Rasterising art ${rel}"
+      VERBATIM)
+    list(APPEND KK_ART_RASTERS ${png})
+  endforeach()
+endif()
+add_custom_target(kk_art ALL DEPENDS ${KK_ART_RASTERS})

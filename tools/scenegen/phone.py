@@ -1,0 +1,189 @@
+"""The phone layout: every control a finger can reach is at least 144 x 144
+logical pixels (48 dp on a 3x screen), and none lies in the strips the
+banners, the notch or the gesture bar take: the top and bottom 120 pixels
+of the 1080 x 1920 screen (a banner is 120 tall; the notch needs 100 and the
+gesture bar 60). Controls that would overlap once grown are set out again
+in rows within their parent; looks that share one place (one shown at a
+time) stay together."""
+import re
+
+MIN = 144
+GAP = 8
+SAFE = 960 - 120  # no tappable edge beyond this distance from the middle
+DEV = "CI_Debug[0]"
+
+
+def tappable(o):
+    return bool(o.get("on_tap"))
+
+
+def place(sc):
+    parents = {}
+    index_parents(sc.roots, None, parents)
+    sc.parent = parents
+    fixed(sc)
+    for pname, kids in sorted(children_of(sc).items()):
+        if pname == DEV or under(parents, pname, DEV):
+            continue
+        spread(sc, pname, kids)
+    for name, o in sc.objects.items():
+        if tappable(o) and not under(parents, name, DEV):
+            keep_safe(sc, name, o)
+
+
+def index_parents(objs, parent, out):
+    for o in objs:
+        out[o["name"]] = parent
+        index_parents(o.get("children", []), o["name"], out)
+
+
+def under(parents, name, ancestor):
+    n = parents.get(name)
+    while n is not None:
+        if n == ancestor:
+            return True
+        n = parents.get(n)
+    return False
+
+
+def children_of(sc):
+    out = {}
+    for name, o in sc.objects.items():
+        for c in o.get("children", []):
+            if tappable(c):
+                out.setdefault(name, []).append(c)
+    return out
+
+
+def abs_pos(sc, name):
+    x = y = 0.0
+    n = name
+    while n is not None:
+        p = sc.parent.get(n)
+        if p == "panelMaps":
+            break  # a room: the panel brings it to the middle
+        o = sc.objects[n]
+        x += o["pos"][0]
+        y += o["pos"][1]
+        n = p
+    return x, y
+
+
+def fixed(sc):
+    """The places the game's slot meanings give: the item bar in two rows,
+    the move arrows round the room, the upper controls in the top row, the
+    close control at the frame's top right."""
+    if "Item bar" in sc.objects:
+        bar = sc.objects["Item bar"]
+        bar["pos"], bar["size"] = [0, -688], [1060, 316]
+        for s in range(1, 31):
+            o = sc.objects.get("UI_Item[%d]" % s)
+            if o is None:
+                continue
+            i = (s - 1) % 10
+            o["pos"] = [-400 + 200 * (i % 5), 78 if i < 5 else -78]
+            o["size"] = [150, 150]
+    moves = {1: (-462, 40, 150, 260), 2: (462, 40, 150, 260), 3: (0, 600, 300, 144), 4: (0, -440, 300, 144),
+             11: (0, 600, 200, 40), 12: (0, -440, 200, 40)}
+    for s, (x, y, w, h) in moves.items():
+        o = sc.objects.get("MoveButton[%d]" % s)
+        if o is not None:
+            o["pos"], o["size"] = [x, y], [w, h]
+    # The sound switches: two places at the top left, each holding its
+    # muted and playing look.
+    for i, g in enumerate(["Button_BGM", "Button_SE"]):
+        strip = sc.objects.get(g + " strip")
+        if strip is None or not sc.game:
+            continue
+        strip["pos"] = [0, 750]
+        for o in strip.get("children", []):
+            o["pos"], o["size"] = [-462 + 160 * i, 0], [MIN, MIN]
+    # The language panel: one row per language, its two marks in one place.
+    lang = sc.objects.get("CI_Setting[2]")
+    if lang is not None:
+        lang["pos"], lang["size"] = [0, -40], [820, 1300]
+        for o in lang.get("children", []):
+            m = re.match(r"CI_Setting\[(\d+)\]$", o["name"])
+            if m:
+                pair = (int(m.group(1)) - 10) // 2
+                o["pos"], o["size"] = [-100, 400 - 150 * pair], [480, MIN]
+            elif o.get("on_tap"):
+                o["pos"], o["size"] = [300, 520], [MIN, MIN]
+            elif o["name"].endswith(" title"):
+                o["pos"] = [-100, 560]
+    ctl = sc.objects.get("Controls")
+    if ctl is not None:
+        kids = ctl.get("children", [])
+        if sc.game:
+            # The upper controls: a row at the top right, below the banner.
+            ux, uy = abs_pos(sc, sc.parent["Controls"]) if sc.parent.get("Controls") else (0, 0)
+            ctl["pos"] = [-ux, 750 - uy]
+            for i, o in enumerate(kids):
+                o["pos"], o["size"] = [462 - 160 * i, 0], [MIN, MIN]
+        else:
+            for i, o in enumerate(kids):
+                o["size"] = [max(o["size"][0], 170), MIN]
+    for name, o in sc.objects.items():
+        taps = o.get("on_tap", [])
+        if taps and taps[0].startswith("PushButton_Close_") and sc.parent.get(name) and \
+                re.match(r"^(CI_|HintCI_|ADCheck)\w*\[0\]$", sc.parent[name]) and sc.parent[name] != DEV and \
+                o["pos"] == [420, 730]:
+            o["pos"], o["size"] = [436, 690], [MIN, MIN]
+
+
+def spread(sc, pname, kids):
+    room = sc.parent.get(pname) == "panelMaps"
+    for o in kids:
+        o["size"] = [150, 150] if room else [max(o["size"][0], MIN), max(o["size"][1], MIN)]
+    places = []  # one entry per distinct place: [objects]
+    for o in kids:
+        for p in places:
+            if p[0]["pos"] == o["pos"]:
+                p.append(o)
+                break
+        else:
+            places.append([o])
+    if not overlapping(places):
+        return
+    parent = sc.objects[pname]
+    pw = parent.get("size", [0, 0])[0] or 1000
+    if room:
+        pw = 760  # clear of the side arrows
+    if pname == "Controls" and not sc.game:
+        pw = 1060
+    cw = max(max(o["size"][0] for o in p) for p in places) + GAP
+    ch = max(max(o["size"][1] for o in p) for p in places) + GAP
+    cols = max(1, int(min(pw, 1060) // cw))
+    places.sort(key=lambda p: (-p[0]["pos"][1], p[0]["pos"][0]))
+    top = places[0][0]["pos"][1]
+    if room:
+        top = 440  # below the up arrow
+    rows = (len(places) + cols - 1) // cols
+    if not sc.game and pname == "Controls":
+        top = (rows - 1) * ch  # grows upwards from the foot of the screen
+    for i, p in enumerate(places):
+        r, c = divmod(i, cols)
+        in_row = min(cols, len(places) - r * cols)
+        x = (c - (in_row - 1) / 2) * cw
+        for o in p:
+            o["pos"] = [x, top - r * ch]
+
+
+def overlapping(places):
+    boxes = [(p[0]["pos"][0], p[0]["pos"][1], max(o["size"][0] for o in p), max(o["size"][1] for o in p))
+             for p in places]
+    for i in range(len(boxes)):
+        for j in range(i + 1, len(boxes)):
+            a, b = boxes[i], boxes[j]
+            if abs(a[0] - b[0]) * 2 < a[2] + b[2] and abs(a[1] - b[1]) * 2 < a[3] + b[3]:
+                return True
+    return False
+
+
+def keep_safe(sc, name, o):
+    x, y = abs_pos(sc, name)
+    h = o["size"][1]
+    if y + h / 2 > SAFE:
+        o["pos"][1] -= y + h / 2 - SAFE
+    elif y - h / 2 < -SAFE:
+        o["pos"][1] += -SAFE - (y - h / 2)
