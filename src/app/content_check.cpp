@@ -1,5 +1,7 @@
 #include "app/content_check.h"
 
+#include <fstream>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -7,6 +9,7 @@
 #include <streambuf>
 #include <unistd.h>
 
+#include "app/screen_check.h"
 #include "core/game_manager.h"
 #include "engine/locale.h"
 #include "engine/scene_loader.h"
@@ -286,6 +289,15 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
     ++problems;
   };
   Discovery d = discoverContent(catalog, assetsDir);
+  // The words a scene can show, by key (the English table holds every key).
+  std::map<std::string, std::string> words;
+  {
+    std::ifstream in(assetsDir / "locale" / "English.json");
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (table.is_object())
+      for (auto& [k, v] : table.items())
+        if (v.is_string()) words[k] = v.get<std::string>();
+  }
   for (auto& [scene, f] : d) {
     SceneData s;
     std::string error;
@@ -364,6 +376,8 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
     for (auto& [bank, entries] : s.soundBanks)
       for (auto& e : entries)
         if (e && fileMissing(*e)) report(scene, "sound bank " + bank + ": " + *e + " is missing");
+    // What a player sees and taps: sizes, safe strips, pictures, words.
+    problems += checkScreens(scene, s, assetsDir, words, out);
   }
   Locale locale;
   std::vector<std::string> localeProblems;

@@ -64,7 +64,7 @@ void Engine::resetLive() {
   for (size_t i = 0; i < scene_.objects.size(); ++i) {
     const Object& o = scene_.objects[i];
     LiveObject& l = live_[i];
-    l.active = o.active;
+    l.active = o.active && (!o.debugOnly || developer_);
     l.x = o.x;
     l.y = o.y;
     l.scaleX = l.scaleY = o.scale;

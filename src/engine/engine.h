@@ -75,6 +75,7 @@ class Engine final : public ContentBackend {
   bool screenshot(const std::string& file, std::string& error) override;
   void openLink(std::string_view address) override;
   bool answersAds() override;
+  void setDeveloperRun(bool on) override { developer_ = on; }
   void adRequest(AdKind kind, AdRequest request) override;
 
   // ---- For the window, tests and tools ----
@@ -137,6 +138,7 @@ class Engine final : public ContentBackend {
   bool musicDirty_ = true;
   int64_t nowMs_ = 0;
   uint64_t sceneSerial_ = 0;
+  bool developer_ = false;  // a developer run: debug-only objects exist
   Locale locale_;
   std::map<std::string, double, std::less<>> mixer_;
   std::unique_ptr<Audio> audio_;

@@ -76,6 +76,7 @@ struct Object {
   Visual visual;
   std::vector<std::string> onTap;  // the methods a tap runs, in binding order
   bool blocksTaps = false;         // covers stop taps reaching what lies below
+  bool debugOnly = false;          // exists only in a developer run (--debug)
   int animator = -1;               // index into SceneData::animators
   std::string music;               // a looping music object while active
 };

@@ -176,7 +176,7 @@ struct Reader {
     if (++count > kMaxObjects) w.fail("", "the scene has too many objects");
     onlyKeys(v, w,
              {"name", "pos", "size", "anchor", "scale", "rotation", "alpha", "active", "visual", "on_tap",
-              "blocks_taps", "animator", "music", "children"});
+              "blocks_taps", "debug_only", "animator", "music", "children"});
     if (!v.contains("name")) w.fail("name", "is missing");
     Object o;
     o.name = text(v["name"], w, "name", 256);
@@ -194,6 +194,7 @@ struct Reader {
     if (v.contains("active")) o.active = boolean(v["active"], w, "active");
     if (v.contains("visual")) o.visual = visual(v["visual"], w, "visual");
     if (v.contains("blocks_taps")) o.blocksTaps = boolean(v["blocks_taps"], w, "blocks_taps");
+    if (v.contains("debug_only")) o.debugOnly = boolean(v["debug_only"], w, "debug_only");
     if (v.contains("music")) o.music = assetPath(v["music"], w, "music");
     if (v.contains("on_tap")) {
       const json& t = v["on_tap"];

@@ -38,6 +38,8 @@ class ContentBackend {
   // answers loads itself (through Host::postAdEvent); otherwise the host
   // answers every load on the next frame.
   virtual bool answersAds() { return false; }
+  // A developer run (--debug): content kept for developers exists.
+  virtual void setDeveloperRun(bool /*on*/) {}
   // An advertising request the logic made (its trace line is the host's).
   virtual void adRequest(AdKind /*kind*/, AdRequest /*request*/) {}
 };

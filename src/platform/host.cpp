@@ -37,6 +37,7 @@ constexpr std::string_view kSevenLanguages[] = {"Japanese", "English", "ChineseT
 Host::Host(HostOptions options, const SceneCatalog& catalog, std::ostream& trace, ContentBackend* backend)
     : options_(std::move(options)), catalog_(catalog), trace_(trace), backend_(backend), store_(options_.saveDir) {
   if (options_.backgroundSaves) writer_ = std::make_unique<SaveWriter>(store_);
+  if (backend_) backend_->setDeveloperRun(options_.debug);
 }
 
 void Host::flushSaves() {

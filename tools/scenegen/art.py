@@ -48,13 +48,58 @@ def picture(sc, o, art_id, keep_label=False):
     return True
 
 
+def on_parchment(sc, frame):
+    """A frame drawn as the parchment panel: its heading in ink, its views
+    clear so the parchment shows through."""
+    def walk(o, depth):
+        for c in o.get("children", []):
+            v = c.get("visual")
+            if v and "text" in v or v and "text_key" in v:
+                v["color"] = "#3a2410"
+            elif v and v.get("shape") and c["size"][0] >= 600 and not c.get("on_tap"):
+                v["fill"], v["line"] = "#00000000", "#00000000"
+            if depth < 2:
+                walk(c, depth + 1)
+    walk(frame, 0)
+
+
+# Room controls drawn as the fixture they open: handler pattern -> picture.
+FIXTURES = [
+    (r"PushButton_Map\d_\d_Ans\d\d$", "lockpanel_closed"), (r"PushButton_Map\d_\d_Wall(Top|Left|Right)$", "plaque"),
+    (r"PushButton_Map1_(\d)_Item0\dB$", "niche_0\\1"), (r"PushButton_Map3_(\d)Box_Use0(\d)_1$", "stand_0\\2"),
+    (r"PushButton_Map3_\d_WallC_Item0(\d)A$", "glasscase_0\\1"), (r"PushButton_Map4_1_Box[LRC]01$", "ironbox_closed"),
+    (r"PushButton_Map4_1_Use05_1$", "keystand"), (r"PushButton_Map\d_\d_Use05_\d+$", "keyplate"),
+    (r"PushButton_Map\d_\d_Box\d*$", "box_closed"), (r"PushButton_Map\d_\dC?_Que\d+$", "plaque"),
+    (r"PushButton_Map\d_\d[LR]_Messege\d+$", "plaque_wide"), (r"PushButton_Map5_1_ExitCheck$", "exitgate_closed"),
+    (r"PushButton_Map\d_\d_Use(\d\d)_\d$", "eye_socket_1"),
+]
+
+
+def fixture_for(handler):
+    for pat, pic in FIXTURES:
+        m = re.match(pat, handler)
+        if m:
+            return m.expand(pic)
+    return None
+
+
 def icon_for(handler):
     return next((i for pat, i in ICONS if re.match(pat, handler)), None)
+
+
+ROOM_OBJECTS = {"Room 1": 1, "Room 2": 2, "Room 3": 3, "Room 4": 4, "Box room": 5, "Box room view 2": 6,
+                "Box room view 3": 7, "Box room view 4": 8, "Gate room 9": 9, "Gate room 10": 10,
+                "Gate room 11": 11, "Gate room 12": 12, "Switch room": 14, "Great hall": 15, "Escape 1": 16,
+                "Escape 2": 17, "Result room": 18}
 
 
 def place(sc):
     if not sc.inputs.art:
         return
+    for name, room in ROOM_OBJECTS.items():
+        o = sc.objects.get(name)
+        if o is not None:
+            picture(sc, o, "room%02d" % room)
     for name, o in list(sc.objects.items()):
         m = re.match(r"UI_Item\[(\d+)\]$", name)
         if m:
@@ -75,15 +120,19 @@ def place(sc):
         m = re.match(r"CI_Gallery01\[(\d+)\]$", name)
         if m and 21 <= int(m.group(1)) <= 39 and int(m.group(1)) != 30:
             s = int(m.group(1))
-            picture(sc, o, "medal%02d" % (s - 30) if s > 30 else "medal_locked", keep_label=False) or \
-                (s < 30 and picture(sc, o, "locked"))
+            if s > 30 and not picture(sc, o, "medal%02d" % (s - 30)) and picture(sc, o, "collection"):
+                # Until medal n is drawn: the medal icon with its number.
+                o["visual"].update({"label": str(s - 30), "font_size": 40, "text_color": "#fff4d0"})
+            elif s < 30:
+                picture(sc, o, "locked")
             continue
         m = re.match(r"CI_Gallery0([123])\[([1-9])\]$", name)
         if m:
             picture(sc, o, "gallery%02d" % int(m.group(2)))
             continue
         if PANEL_FRAME.match(name) and o.get("blocks_taps"):
-            picture(sc, o, "panel")
+            if picture(sc, o, "panel"):
+                on_parchment(sc, o)
             continue
         taps = o.get("on_tap")
         if taps:
@@ -91,5 +140,10 @@ def place(sc):
             ic = icon_for(h)
             if ic and picture(sc, o, ic):
                 continue
-            if WORDED.match(h):
-                picture(sc, o, "button", keep_label=True)
+            fixture = fixture_for(h)
+            if fixture and picture(sc, o, fixture):
+                continue
+            if WORDED.match(h) or o.get("visual", {}).get("shape"):
+                # Words on the button frame; a control the library has no
+                # picture for yet is a plain button where it stands.
+                picture(sc, o, "button_pressed" if not WORDED.match(h) else "button", keep_label=True)

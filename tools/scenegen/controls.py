@@ -61,7 +61,7 @@ def new_control(sc, h, parent, label=None, suffix=""):
          "visual": shape(label or LABELS.get(h, pretty_handler(h)), "#6a4a1a", 20, "#f0d080"),
          "on_tap": bindings_of(sc, h)}
     if spare:
-        o["active"] = False
+        return None
     sc.add(o, parent)
     sc.placed.setdefault(h, set()).add(parent)
     return o

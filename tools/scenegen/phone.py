@@ -89,6 +89,27 @@ def fixed(sc):
         o = sc.objects.get("MoveButton[%d]" % s)
         if o is not None:
             o["pos"], o["size"] = [x, y], [w, h]
+    # The upper bar: a dark strip behind the upper controls, the grade badge
+    # between the sound switches and the upper controls.
+    strip = sc.objects.get("UpperUI strip")
+    if strip is not None and sc.game:
+        strip["pos"] = [0, 750]
+        for o in strip.get("children", []):
+            s_ = int(o["name"][len("UpperUI["):-1])
+            if s_ in (0, 1):
+                o["pos"], o["size"] = [0, 0], [1080, 176]
+                o["visual"] = {"shape": "rect", "fill": "#0c0a08c0", "line": "#8a6a3000"}
+            elif s_ in (2, 3, 4):
+                o["pos"], o["size"] = [-80, 0], [280, 150]
+                o["visual"].update({"fill": "#3a2a14", "line": "#c8a050", "font_size": 20, "text_color": "#f0e0b0"})
+            else:
+                o["pos"], o["size"] = [-80, -70], [280, 20]
+        # The sound switches are drawn over the bar.
+        for g in ("Button_BGM strip", "Button_SE strip"):
+            o = sc.objects.get(g)
+            if o in sc.roots:
+                sc.roots.remove(o)
+                sc.roots.insert(sc.roots.index(strip) + 1, o)
     # The sound switches: two places at the top left, each holding its
     # muted and playing look.
     for i, g in enumerate(["Button_BGM", "Button_SE"]):
@@ -122,8 +143,18 @@ def fixed(sc):
                 o["pos"], o["size"] = [462 - 160 * i, 0], [MIN, MIN]
         else:
             for i, o in enumerate(kids):
-                o["size"] = [max(o["size"][0], 170), MIN]
+                o["size"] = [340, MIN]
+                if "visual" in o:
+                    o["visual"]["font_size"] = 24
+    # The developer panel's opener exists only in a developer run.
+    for o in sc.objects.values():
+        if "PushButton_CI_Debug" in o.get("on_tap", []):
+            o["debug_only"] = True
     for name, o in sc.objects.items():
+        if name.endswith(" title") and re.match(r"^(CI_|HintCI_|ADCheck)\w* title$", name) and o["pos"] == [0, 730]:
+            o["pos"], o["size"] = [-20, 690], [700, 120]
+        if name == "CI_Setting[1] title":
+            o["size"] = [700, 150]
         taps = o.get("on_tap", [])
         if taps and taps[0].startswith("PushButton_Close_") and sc.parent.get(name) and \
                 re.match(r"^(CI_|HintCI_|ADCheck)\w*\[0\]$", sc.parent[name]) and sc.parent[name] != DEV and \

@@ -81,7 +81,9 @@ def place(sc):
                 key = key_for_object(sc, o)
                 if key is not None and key not in known:
                     raise SystemExit("%s: %s shows %s, which the locale tables lack" % (sc.name, o["name"], key))
-                if "label" in v:
+                if "label" in v and v["label"].isdigit():
+                    pass  # a wheel's number reads in every language
+                elif "label" in v:
                     del v["label"]
                     if key:
                         v["label_key"] = key
@@ -95,5 +97,5 @@ def place(sc):
     walk(sc.roots, False)
     for name, looks in sc.pictures.items():
         for v in looks:
-            if v is not None and "label" in v:
+            if v is not None and "label" in v and not v["label"].isdigit():
                 del v["label"]

@@ -1,0 +1,150 @@
+#include "app/screen_check.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <regex>
+#include <vector>
+
+namespace kk::tools {
+
+namespace fs = std::filesystem;
+using engine::Object;
+using engine::SceneData;
+using engine::Visual;
+
+bool looksInternal(const std::string& text) {
+  static const std::regex kInternal(R"(\w+\[\d+\]|[A-Za-z]\w*_\w+|PushButton|\bCI_|HintCI|UI_Item|MoveButton)");
+  return std::regex_search(text, kInternal);
+}
+
+namespace {
+
+bool digitsOnly(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The developer panel opens only in a developer run.
+bool developerOnly(const SceneData& s, int i) {
+  for (int p = i; p >= 0; p = s.objects[p].parent)
+    if (s.objects[p].name == "CI_Debug[0]" || s.objects[p].debugOnly) return true;
+  return false;
+}
+
+// Where an object's box lies on the screen (x right, y down, origin top
+// left) while its room or panel is shown: the room panel brings the shown
+// room to the middle of the screen.
+struct Box {
+  double left, top, right, bottom;
+};
+
+Box screenBox(const SceneData& s, int i) {
+  double x = 0, y = 0;
+  for (int p = i; p >= 0; p = s.objects[p].parent) {
+    const Object& o = s.objects[p];
+    if (o.parent >= 0 && s.objects[o.parent].name == "panelMaps") break;
+    if (o.name == "panelMaps") break;
+    x += o.x;
+    y += o.y;
+  }
+  const Object& o = s.objects[i];
+  double cx = s.width / 2.0 + x, cy = s.height / 2.0 - y;
+  double left = cx - o.anchorX * o.w, top = cy - (1 - o.anchorY) * o.h;
+  return {left, top, left + o.w, top + o.h};
+}
+
+bool transparent(const Visual& v) { return v.kind == Visual::Kind::Shape && v.fill.a == 0 && v.line.a == 0; }
+
+bool drawnBelow(const SceneData& s, int i) {
+  for (int p = s.objects[i].parent; p >= 0; p = s.objects[p].parent)
+    if (s.objects[p].visual.kind == Visual::Kind::Picture) return true;
+  return false;
+}
+
+// The pixels of a raster, or empty when it cannot be read.
+std::vector<uint8_t> pixels(const fs::path& file, int& w, int& h) {
+  std::vector<uint8_t> out;
+  SDL_Surface* raw = IMG_Load(file.string().c_str());
+  if (!raw) return out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (!rgba) return out;
+  w = rgba->w;
+  h = rgba->h;
+  out.resize(static_cast<size_t>(w) * h * 4);
+  for (int row = 0; row < h; ++row)
+    std::memcpy(out.data() + static_cast<size_t>(row) * w * 4, static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch,
+                static_cast<size_t>(w) * 4);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+}  // namespace
+
+int checkScreens(const std::string& scene, const SceneData& s, const fs::path& assetsDir,
+                 const std::map<std::string, std::string>& words, std::ostream& out, const ScreenRules& rules) {
+  int problems = 0;
+  auto report = [&](const std::string& text) {
+    out << scene << ": " << text << "\n";
+    ++problems;
+  };
+  auto checkText = [&](const Object& o, const Visual& v) {
+    if (!v.textKey.empty()) {
+      auto w = words.find(v.textKey);
+      if (w == words.end())
+        report("object " + o.name + " shows " + v.textKey + ", which the locale tables lack");
+      else if (looksInternal(w->second))
+        report("object " + o.name + " shows \"" + w->second + "\", which reads as an internal name");
+    } else if (!v.text.empty() && !digitsOnly(v.text)) {
+      report("object " + o.name + " shows \"" + v.text + "\" without a locale key");
+    }
+  };
+  for (int i = 0; i < static_cast<int>(s.objects.size()); ++i) {
+    const Object& o = s.objects[i];
+    if (developerOnly(s, i)) continue;
+    checkText(o, o.visual);
+    if (o.onTap.empty()) continue;
+    if (o.w < rules.minSide || o.h < rules.minSide)
+      report("control " + o.name + " is " + std::to_string(int(o.w)) + " x " + std::to_string(int(o.h)) +
+             ", smaller than " + std::to_string(int(rules.minSide)) + " x " + std::to_string(int(rules.minSide)));
+    Box b = screenBox(s, i);
+    if (b.top < rules.safeTop || b.bottom > s.height - rules.safeBottom)
+      report("control " + o.name + " reaches into the banner strips (" + std::to_string(int(b.top)) + " to " +
+             std::to_string(int(b.bottom)) + ")");
+    bool pictured = o.visual.kind == Visual::Kind::Picture ||
+                    ((o.visual.kind == Visual::Kind::None || transparent(o.visual)) && drawnBelow(s, i));
+    if (!pictured) report("control " + o.name + " has no picture");
+  }
+  for (const auto& [list, looks] : s.pictureLists)
+    for (const auto& v : looks)
+      if (v && !v->text.empty() && !digitsOnly(v->text)) report("picture list " + list + " shows \"" + v->text + "\"");
+  // Looks that must be told apart: the thirty item looks, the nine medals.
+  auto distinct = [&](const std::string& group, int from, int to) {
+    auto g = s.groups.find(group);
+    if (g == s.groups.end()) return;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> seen;
+    for (int k = from; k <= to && k < static_cast<int>(g->second.size()); ++k) {
+      int i = g->second[k];
+      if (i < 0 || s.objects[i].visual.kind != Visual::Kind::Picture) continue;
+      int w = 0, h = 0;
+      std::vector<uint8_t> px = pixels(assetsDir / s.objects[i].visual.file, w, h);
+      // Words or a number drawn over the picture tell two looks apart too.
+      const std::string words = s.objects[i].visual.textKey + "|" + s.objects[i].visual.text;
+      if (px.empty()) {
+        report("object " + s.objects[i].name + ": picture " + s.objects[i].visual.file + " cannot be read");
+        continue;
+      }
+      px.insert(px.end(), words.begin(), words.end());
+      for (const auto& [other, opx] : seen)
+        if (opx == px) report(s.objects[i].name + " and " + other + " look the same");
+      seen.emplace_back(s.objects[i].name, std::move(px));
+    }
+  };
+  distinct("UI_Item", 1, 30);
+  distinct("CI_Gallery01", 31, 39);
+  return problems;
+}
+
+}  // namespace kk::tools

@@ -1,0 +1,106 @@
+// The phone rules of the content check, on small scenes: each breach is
+// reported naming the object, and a control that keeps every rule is not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/screen_check.h"
+#include "engine/scene_loader.h"
+
+namespace kk::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRuby = R"("art/png/items/item01_A.png")";
+const std::string kCopy = R"("art/png/items/item01_B.png")";
+
+// One scene of the given objects; returns what the check reports.
+std::string check(const std::string& objects, const std::string& groups = "{}") {
+  fs::path file = fs::temp_directory_path() / ("kk_screen_check_" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"name": "T", "size": [1080, 1920], "objects": [)" << objects
+                      << R"(], "groups": )" << groups << "}";
+  engine::SceneData s;
+  std::string error;
+  EXPECT_TRUE(engine::loadSceneFile(file, s, error)) << error;
+  fs::remove(file);
+  std::map<std::string, std::string> words{{"ui.close", "Close"}, {"bad.key", "map1_1[3]"}};
+  std::ostringstream out;
+  int n = checkScreens("T", s, KK_ASSETS_DIR, words, out);
+  EXPECT_EQ(n == 0, out.str().empty());
+  return out.str();
+}
+
+std::string control(const std::string& name, const std::string& pos, const std::string& size,
+                    const std::string& visual) {
+  return R"({"name": ")" + name + R"(", "pos": )" + pos + R"(, "size": )" + size + R"(, "visual": )" + visual +
+         R"(, "on_tap": ["PushButton_X"]})";
+}
+
+TEST(ScreenCheck, EachBreachOfThePhoneRulesIsReported) {
+  const std::string pic = R"({"picture": )" + kRuby + "}";
+  struct Case {
+    const char* what;
+    std::string objects;
+    std::string mustSay;  // empty: nothing is reported
+  };
+  const Case cases[] = {
+      {"a control that keeps every rule", control("ok", "[0, 0]", "[144, 144]", pic), ""},
+      {"too narrow", control("thin", "[0, 0]", "[100, 144]", pic), "control thin is 100 x 144"},
+      {"too low", control("flat", "[0, 0]", "[200, 60]", pic), "smaller than 144 x 144"},
+      {"in the top banner strip", control("high", "[0, 850]", "[144, 144]", pic), "control high reaches into"},
+      {"in the bottom banner strip", control("low", "[0, -850]", "[144, 144]", pic), "control low reaches into"},
+      {"just clear of both strips", control("top", "[0, 768]", "[144, 144]", pic) + "," +
+                                        control("foot", "[0, -768]", "[144, 144]", pic),
+       ""},
+      {"a plain shape", control("box", "[0, 0]", "[144, 144]", R"({"shape": "rect"})"), "control box has no picture"},
+      {"a literal text", R"({"name": "t", "visual": {"text": "Room 1 - map1_1[0]"}})", "without a locale key"},
+      {"a number is fine", R"({"name": "n", "visual": {"shape": "ellipse", "label": "7"}})", ""},
+      {"a key the tables lack", R"({"name": "k", "visual": {"text_key": "no.such"}})", "which the locale tables lack"},
+      {"words that read as a slot", R"({"name": "w", "visual": {"text_key": "bad.key"}})",
+       "reads as an internal name"},
+      {"a clear hit area over a picture",
+       R"({"name": "wall", "size": [600, 600], "visual": )" + pic + R"(, "children": [)" +
+           control("spot", "[0, 0]", "[150, 150]", R"({"shape": "rect", "fill": "#00000000", "line": "#00000000"})") +
+           "]}",
+       ""},
+      {"the developer panel is left alone",
+       R"({"name": "CI_Debug[0]", "active": false, "children": [)" +
+           control("dev", "[0, 0]", "[20, 20]", R"({"shape": "rect", "label": "Xdebug_X"})") + "]}",
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::string said = check(c.objects);
+    if (c.mustSay.empty())
+      EXPECT_EQ(said, "") << c.what;
+    else
+      EXPECT_NE(said.find(c.mustSay), std::string::npos) << c.what << ":\n" << said;
+  }
+}
+
+TEST(ScreenCheck, TwoItemLooksThatRenderAlikeAreReported) {
+  auto look = [](int slot, const std::string& file, const std::string& label) {
+    return R"({"name": "UI_Item[)" + std::to_string(slot) + R"(]", "visual": {"picture": )" + file +
+           (label.empty() ? "" : R"(, "label": ")" + label + "\"") + "}}";
+  };
+  const std::string groups = R"({"UI_Item": [null, "UI_Item[1]", "UI_Item[2]"]})";
+  EXPECT_EQ(check(look(1, kRuby, "") + "," + look(2, kCopy, ""), groups), "");
+  EXPECT_NE(check(look(1, kRuby, "") + "," + look(2, kRuby, ""), groups).find("UI_Item[2] and UI_Item[1] look the same"),
+            std::string::npos);
+  // The same frame with different numbers on it does not render alike.
+  EXPECT_EQ(check(look(1, kRuby, "1") + "," + look(2, kRuby, "2"), groups), "");
+}
+
+TEST(ScreenCheck, InternalNamesAreToldFromWords) {
+  const std::pair<const char*, bool> cases[] = {
+      {"map1_1[0]", true},         {"PushButton_Map1_1_Ans01", true}, {"CI_Items", true},
+      {"Title_CliffR2_MoveStart01", true}, {"Leave the castle?", false}, {"Lock 7", false},
+      {"La llave del rey", false}, {"Замок 3", false},
+  };
+  for (auto [text, internal] : cases) EXPECT_EQ(looksInternal(text), internal) << text;
+}
+
+}  // namespace
+}  // namespace kk::tools

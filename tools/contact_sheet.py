@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Renders every screen of the game to PNGs and one HTML page showing them.
+
+Each shot is one run of the headless runner from a prepared save file: the
+title's timeline, the opening's story panels, every room in three states
+(all closed; all open holding the treasures A; all open holding the copies
+B), every close-up, lock and panel a room's controls open in each state,
+the twenty item close-ups, the settings, language, restart and exit
+questions, the hint question, the medals and gallery, and the three
+endings. With --ocr every shot is read by tesseract and any word that looks
+like an internal name (a slot, a handler, a group) is listed.
+
+    tools/contact_sheet.py [--kingskey build/dev/kingskey] [--out build/contact-sheet] [--ocr]
+
+The output is not committed; open OUT/index.html.
+"""
+import argparse
+import concurrent.futures
+import html
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOMS = [1, 2, 3, 4, 9, 10, 11, 12, 14, 15]
+BOX_ROOM = [("5", ["PushButton_MapMove_Down"]), ("6", ["PushButton_MapMove_Down", "PushButton_MapMove_Right"]),
+            ("7", ["PushButton_MapMove_Down", "PushButton_MapMove_Right", "PushButton_MapMove_Right"]),
+            ("8", ["PushButton_MapMove_Down", "PushButton_MapMove_Left"])]
+INTERNAL = re.compile(r"(PushButton|CI_|HintCI|UI_Item|MoveButton|[A-Za-z]+\d*_[A-Za-z0-9_]+|\w+\[\d+\]|map\d)")
+
+
+def saved_names():
+    with open(os.path.join(ROOT, "src/core/game_fields.json")) as fh:
+        return json.load(fh)["saved_flags"]
+
+
+def variant_of(name):
+    """A or B for a value about one variant of an item, else None."""
+    m = re.search(r"(?:Item\d\d|_\d+)(A|B)(?:_ON|Get|ON)?$", name)
+    return m.group(1) if m else None
+
+
+def state_values(kind):
+    """The saved values of one state of the castle: "closed" is a new game
+    past its opening; "A" and "B" have every wall, box and gate open and
+    every item and socket holding that variant."""
+    values = {}
+    for n in saved_names():
+        if n in ("OpningDemo", "BGMStart"):
+            values[n] = True
+        elif kind not in ("A", "B") or re.search(r"Exit_|ShakeStart|Medal", n):
+            values[n] = False
+        else:
+            v = variant_of(n)
+            values[n] = v is None or v == kind
+    return values
+
+
+def save_file(folder, kind, room):
+    values = {"MapNo": room}
+    values.update(state_values(kind))
+    if kind == "medals":
+        values = {"MapNo": room, **state_values("closed")}
+        for i in range(1, 10):
+            values["flag_Collect%02d" % i] = True
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "SaveFile.es3"), "w") as fh:
+        json.dump({"format": "kingskey-save", "version": 1, "values": values}, fh)
+
+
+def room_handlers(scene, room):
+    """The tap handlers of the controls in a room (not the move controls)."""
+    names = {1: "Room 1", 2: "Room 2", 3: "Room 3", 4: "Room 4", 9: "Gate room 9", 10: "Gate room 10",
+             11: "Gate room 11", 12: "Gate room 12", 14: "Switch room", 15: "Great hall"}
+    found = []
+
+    def walk(objs, inside):
+        for o in objs:
+            here = inside or o["name"] == names.get(room)
+            if here and o.get("on_tap"):
+                found.append(o["on_tap"][0])
+            walk(o.get("children", []), here)
+    walk(scene["objects"], False)
+    return sorted(set(found))
+
+
+def shots(scene):
+    """(id, caption, start scene, save state, room, script lines) of every shot."""
+    out = []
+    for t in (0.5, 3, 6, 9):
+        out.append(("title_%04.1f" % t, "title at %gs" % t, "TitleScene", None, 0, ["wait %g" % t]))
+    for t in (1, 5, 8):
+        out.append(("opening_%d" % t, "opening at %gs" % t, "GameScene", "new", 0, ["wait %g" % t]))
+    for kind in ("closed", "A", "B"):
+        for room in ROOMS:
+            base = "%s_room%02d" % (kind, room)
+            out.append((base, "room %d, %s" % (room, kind), "GameScene", kind, room, ["wait 3"]))
+            for h in room_handlers(scene, room):
+                out.append((base + "_" + h[len("PushButton_"):], "room %d, %s: %s" % (room, kind, h), "GameScene",
+                            kind, room, ["wait 3", "call " + h, "wait 1.5"]))
+        for name, moves in BOX_ROOM:
+            out.append(("%s_room%s" % (kind, name), "box room %s, %s" % (name, kind), "GameScene", kind, 1,
+                        ["wait 3"] + ["call %s\nwait 1.2" % m for m in moves]))
+    for n in range(1, 11):
+        for look in ("OFF", "A_ON", "B_ON"):
+            out.append(("item%02d_%s" % (n, look), "item %d close-up %s" % (n, look), "GameScene", "closed", 1,
+                        ["wait 3", "call PushButton_UI_Item%02d%s" % (n, look), "wait 1"]))
+    panels = [("settings", ["call PushButton_UI_Setting"]),
+              ("language", ["call PushButton_UI_Setting", "wait 0.5", "call PushButton_LanguageSetting"]),
+              ("restart", ["call PushButton_UI_Setting", "wait 0.5", "call PushButton_Restart"]),
+              ("hints_question", ["call PushButton_ADCheck_Hints"]),
+              ("medals_none", ["call PushButton_UI_CollectON"])]
+    for name, lines in panels:
+        out.append((name, name.replace("_", " "), "GameScene", "closed", 1, ["wait 3"] + lines + ["wait 1"]))
+    out.append(("medals_all", "all medals", "GameScene", "medals", 1, ["wait 3", "call PushButton_UI_CollectON",
+                                                                       "wait 1"]))
+    for n in range(1, 10):
+        out.append(("gallery%02d" % n, "gallery picture %d" % n, "GameScene", "medals", 1,
+                    ["wait 3", "call PushButton_UI_CollectON", "wait 1", "call PushButton_Gallery01_0%d" % n,
+                     "wait 1"]))
+    for e in (1, 2, 3):
+        for t in (1, 6):
+            out.append(("end%d_%d" % (e, t), "ending %d at %gs" % (e, t), "End%dScene" % e, None, 0, ["wait %g" % t]))
+    return out
+
+
+def run_shot(kingskey, outdir, shot):
+    sid, caption, start, kind, room, lines = shot
+    with tempfile.TemporaryDirectory(prefix="kk-sheet-") as tmp:
+        if kind and kind != "new":
+            save_file(tmp, kind, room)
+        png = os.path.join(outdir, sid + ".png")
+        script = "\n".join(lines + ["screenshot " + png]) + "\n"
+        env = dict(os.environ, KINGSKEY_ASSETS=os.path.join(ROOT, "assets"))
+        run = subprocess.run([kingskey, "headless", "--start-scene", start, "--save-dir", tmp],
+                             input=script, capture_output=True, text=True, env=env)
+        faults = [l for l in run.stdout.splitlines() if " fault " in l]
+        return sid, caption, run.returncode, faults
+
+
+def ocr(png):
+    try:
+        text = subprocess.run(["tesseract", png, "-", "-l", "eng"], capture_output=True, text=True).stdout
+    except OSError:
+        return []
+    return sorted(set(m.group(0) for m in INTERNAL.finditer(text)))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--kingskey", default=os.path.join(ROOT, "build/dev/kingskey"))
+    ap.add_argument("--out", default=os.path.join(ROOT, "build/contact-sheet"))
+    ap.add_argument("--ocr", action="store_true")
+    ap.add_argument("--only", help="only shots whose id contains this")
+    args = ap.parse_args()
+    with open(os.path.join(ROOT, "assets/scenes/GameScene.json")) as fh:
+        scene = json.load(fh)
+    todo = [s for s in shots(scene) if not args.only or args.only in s[0]]
+    if os.path.isdir(args.out) and not args.only:
+        shutil.rmtree(args.out)
+    os.makedirs(args.out, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 2)) as pool:
+        results = list(pool.map(lambda s: run_shot(args.kingskey, args.out, s), todo))
+    rows = []
+    bad = 0
+    for sid, caption, rc, faults in results:
+        png = os.path.join(args.out, sid + ".png")
+        words = ocr(png) if args.ocr and os.path.exists(png) else []
+        if rc != 0 or not os.path.exists(png):
+            bad += 1
+            print("%s: the runner failed (%d)" % (sid, rc))
+        if words:
+            print("%s: reads %s" % (sid, ", ".join(words)))
+        rows.append((sid, caption, faults, words))
+    with open(os.path.join(args.out, "index.html"), "w", encoding="utf-8") as fh:
+        fh.write("<!doctype html><meta charset=utf-8><title>King's Key: every screen</title>\n"
+                 "<style>body{background:#222;color:#ddd;font:13px sans-serif}figure{display:inline-block;"
+                 "margin:6px;width:270px;vertical-align:top}img{width:270px;border:1px solid #555}"
+                 ".f{color:#f88}</style>\n<h1>King's Key: every screen (%d)</h1>\n" % len(rows))
+        for sid, caption, faults, words in rows:
+            fh.write("<figure><a href='%s.png'><img loading=lazy src='%s.png'></a><figcaption>%s%s%s</figcaption>"
+                     "</figure>\n" % (sid, sid, html.escape(caption),
+                                      "".join("<div class=f>%s</div>" % html.escape(f) for f in faults),
+                                      "<div class=f>reads: %s</div>" % html.escape(", ".join(words)) if words else ""))
+    print("%d shots in %s/index.html" % (len(rows), args.out))
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
