@@ -100,6 +100,9 @@ def place(sc):
         o = sc.objects.get(name)
         if o is not None:
             picture(sc, o, "room%02d" % room)
+    compose_title(sc)
+    compose_endings(sc)
+    compose_game(sc)
     for name, o in list(sc.objects.items()):
         m = re.match(r"UI_Item\[(\d+)\]$", name)
         if m:
@@ -147,3 +150,89 @@ def place(sc):
                 # Words on the button frame; a control the library has no
                 # picture for yet is a plain button where it stands.
                 picture(sc, o, "button_pressed" if not WORDED.match(h) else "button", keep_label=True)
+
+
+def place_pictures(sc, where):
+    """{object name: (picture id, size or None)}: each object that exists
+    takes its picture (and size)."""
+    for name, (pid, size) in where.items():
+        o = sc.objects.get(name)
+        if o is not None and picture(sc, o, pid) and size:
+            o["size"] = list(size)
+
+
+def compose_title(sc):
+    """The title: the night sky with the castle, the cliffs that part, the
+    emblem over its ribbon, the maker's splash first."""
+    if sc.name != "TitleScene" or raster_of(sc, "background") is None:
+        return
+    back = {"name": "Title backdrop", "pos": [0, 0], "size": [1080, 1920], "visual": {"picture": raster_of(sc, "background")}}
+    sc.objects[back["name"]] = back
+    sc.roots.insert(0, back)
+    place_pictures(sc, {"Loading_ZervaLogo[0]": ("studio", (1080, 1920)), "TitleLogo[0]": ("logo", (620, 620)),
+                        "TitleLogo[1]": ("logo_glow", (620, 620)), "TitleLogo[2]": ("ribbon", (900, 234))})
+    for name, pos in (("TitleLogo[0]", [0, 380]), ("TitleLogo[1]", [0, 380]), ("TitleLogo[2]", [0, 60])):
+        if name in sc.objects:
+            sc.objects[name]["pos"] = pos
+    for side, x in (("L1", -390), ("L2", -450), ("R1", 390), ("R2", 450)):
+        o = sc.objects.get("Player Title_Cliff%s_MoveStart01" % side)
+        if o is not None and picture(sc, o, "cliff_" + side):
+            o["pos"], o["size"] = [x, 0], [620, 1920]
+    # The title's own layer lies clear over the sky; its start control sits
+    # low on it, the heading on the ribbon.
+    for name in ("Title_Obj[0]", "Title_DemoObj[0]"):
+        o = sc.objects.get(name)
+        if o is not None and o.get("visual", {}).get("shape"):
+            o["visual"].update({"fill": "#00000000", "line": "#00000000"})
+    heading = sc.objects.get("Heading")
+    if heading is not None:
+        heading["pos"] = [0, 60]
+        heading["visual"]["color"] = "#fff0c8"
+
+
+def compose_endings(sc):
+    m = re.match(r"End(\d)Scene$", sc.name)
+    if not m or raster_of(sc, "end" + m.group(1)) is None:
+        return
+    n = m.group(1)
+    back = {"name": "Ending picture", "pos": [0, 0], "size": [1080, 1920],
+            "visual": {"picture": raster_of(sc, "end" + n)}}
+    sc.objects[back["name"]] = back
+    sc.roots.insert(0, back)
+    o = sc.objects.get("Ending%sobj[0]" % n)
+    if o is not None and o.get("visual", {}).get("shape"):
+        o["visual"].update({"fill": "#00000000", "line": "#00000000"})
+
+
+def compose_game(sc):
+    """The opening's story panels, the grounds of the close-ups and locks,
+    the grade badges."""
+    if not sc.game:
+        return
+    views = sorted((n for n in sc.objects if re.match(r"CI_OpeningDemo\[\d+\]$", n)
+                    and sc.objects[n].get("visual", {}).get("shape")), key=lambda n: int(n[15:-1]))
+    for k, name in enumerate(views):
+        o = sc.objects[name]
+        if picture(sc, o, "story_%d" % (k % 4 + 1)):
+            o["pos"], o["size"] = [0, 120 - 10 * (k // 4)], [960, 720]
+    grounds = [(r"CI_map1\[(\d+)\]$", "wall_room1"), (r"CI_map3\[(\d+)\]$", "wall_gate"),
+               (r"CI_map4\[(\d+)\]$", "wall_switch"), (r"CI_map5\[(\d+)\]$", "wall_hall"),
+               (r"CI_Use\d\d\[(\d+)\]$", "wall_box")]
+    for name, o in list(sc.objects.items()):
+        v = o.get("visual", {})
+        if not v.get("shape") or o.get("on_tap") or o["size"][0] < 900:
+            continue
+        for pat, pid in grounds:
+            if re.match(pat, name) and picture(sc, o, pid):
+                o["size"] = [960, 1100]
+                break
+        m = re.match(r"CI_Ans(\d\d)\[1\]$", name)
+        if m:
+            n = int(m.group(1))
+            if picture(sc, o, "lock_lever" if n == 11 else "lock_switches" if n == 13 else "lock_wheels"):
+                o["size"] = [960, 1300]
+    for s, pid in ((2, "badge_1"), (3, "badge_2"), (4, "badge_3")):
+        o = sc.objects.get("UpperUI[%d]" % s)
+        if o is not None and raster_of(sc, pid):
+            o["visual"] = {"picture": raster_of(sc, pid), "label": o["visual"].get("label", ""),
+                           "font_size": 20, "text_color": "#fff0c8"}

@@ -114,7 +114,7 @@ def fixed(sc):
     # muted and playing look.
     for i, g in enumerate(["Button_BGM", "Button_SE"]):
         strip = sc.objects.get(g + " strip")
-        if strip is None or not sc.game:
+        if strip is None:
             continue
         strip["pos"] = [0, 750]
         for o in strip.get("children", []):
