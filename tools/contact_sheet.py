@@ -63,10 +63,11 @@ def state_values(kind):
 def save_file(folder, kind, room):
     values = {"MapNo": room}
     values.update(state_values(kind))
-    if kind == "medals":
-        values = {"MapNo": room, **state_values("closed")}
+    if kind in ("medals", "no medals"):
+        # The collection opens once the first medal has been found.
+        values = {"MapNo": room, **state_values("closed"), "flag_MedalStart": True}
         for i in range(1, 10):
-            values["flag_Collect%02d" % i] = True
+            values["flag_Collect%02d" % i] = kind == "medals"
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "SaveFile.es3"), "w") as fh:
         json.dump({"format": "kingskey-save", "version": 1, "values": values}, fh)
@@ -113,9 +114,11 @@ def shots(scene):
               ("language", ["call PushButton_UI_Setting", "wait 0.5", "call PushButton_LanguageSetting"]),
               ("restart", ["call PushButton_UI_Setting", "wait 0.5", "call PushButton_Restart"]),
               ("hints_question", ["call PushButton_ADCheck_Hints"]),
-              ("medals_none", ["call PushButton_UI_CollectON"])]
+              ]
     for name, lines in panels:
         out.append((name, name.replace("_", " "), "GameScene", "closed", 1, ["wait 3"] + lines + ["wait 1"]))
+    out.append(("medals_none", "no medal yet", "GameScene", "no medals", 1, ["wait 3", "call PushButton_UI_CollectON",
+                                                                           "wait 1"]))
     out.append(("medals_all", "all medals", "GameScene", "medals", 1, ["wait 3", "call PushButton_UI_CollectON",
                                                                        "wait 1"]))
     for n in range(1, 10):

@@ -103,6 +103,16 @@ def place(sc):
     compose_title(sc)
     compose_endings(sc)
     compose_game(sc)
+    # A room's looks the library has no piece for yet stay out of sight;
+    # its controls carry the fixtures.
+    for name in ROOM_OBJECTS:
+        room = sc.objects.get(name)
+        if room is None or "picture" not in room.get("visual", {}):
+            continue
+        for c in room.get("children", []):
+            v = c.get("visual", {})
+            if v.get("shape") and not c.get("on_tap"):
+                v["fill"], v["line"] = "#00000000", "#00000000"
     for name, o in list(sc.objects.items()):
         m = re.match(r"UI_Item\[(\d+)\]$", name)
         if m:
@@ -143,6 +153,10 @@ def place(sc):
             ic = icon_for(h)
             if ic and picture(sc, o, ic):
                 continue
+            if h == "PushButton_Gallery00_NoMedal":
+                # The locked medal itself takes the tap: a clear area over it.
+                o["visual"] = {"shape": "rect", "fill": "#00000000", "line": "#00000000"}
+                continue
             fixture = fixture_for(h)
             if fixture and picture(sc, o, fixture):
                 continue
@@ -174,10 +188,27 @@ def compose_title(sc):
     for name, pos in (("TitleLogo[0]", [0, 380]), ("TitleLogo[1]", [0, 380]), ("TitleLogo[2]", [0, 60])):
         if name in sc.objects:
             sc.objects[name]["pos"] = pos
-    for side, x in (("L1", -390), ("L2", -450), ("R1", 390), ("R2", 450)):
+    cliffs = []
+    for side, x in (("L2", -450), ("R2", 450), ("L1", -390), ("R1", 390)):
         o = sc.objects.get("Player Title_Cliff%s_MoveStart01" % side)
         if o is not None and picture(sc, o, "cliff_" + side):
             o["pos"], o["size"] = [x, 0], [620, 1920]
+            # The cliffs part to show the castle: every clip slides its
+            # cliff out to the side, the near ones further.
+            far = x * (1.6 if side.endswith("1") else 1.35)
+            for clip in o.get("animator", {}).get("clips", {}).values():
+                d = clip.get("duration", 0) or 1.5
+                clip["duration"] = d
+                clip["tracks"] = {"x": [[0, x], [d, far]]}
+            cliffs.append(o)
+    # Drawn over the sky, under everything else.
+    for o in cliffs:
+        sc.roots.remove(o)
+    sc.roots[1:1] = cliffs
+    start = sc.objects.get("Control StartGame")
+    if start is not None:
+        start["size"] = [480, 160]
+        start.get("visual", {})["font_size"] = 40
     # The title's own layer lies clear over the sky; its start control sits
     # low on it, the heading on the ribbon.
     for name in ("Title_Obj[0]", "Title_DemoObj[0]"):
@@ -186,8 +217,13 @@ def compose_title(sc):
             o["visual"].update({"fill": "#00000000", "line": "#00000000"})
     heading = sc.objects.get("Heading")
     if heading is not None:
+        # The name written on the ribbon, drawn over it.
         heading["pos"] = [0, 60]
         heading["visual"]["color"] = "#fff0c8"
+        ribbon = sc.objects.get("TitleLogo[2]")
+        if ribbon is not None and ribbon in sc.roots and heading in sc.roots:
+            sc.roots.remove(heading)
+            sc.roots.insert(sc.roots.index(ribbon) + 1, heading)
 
 
 def compose_endings(sc):
@@ -224,13 +260,11 @@ def compose_game(sc):
             continue
         for pat, pid in grounds:
             if re.match(pat, name) and picture(sc, o, pid):
-                o["size"] = [960, 1100]
-                break
+                break  # the ground fills the view as it is: its controls stay inside it
         m = re.match(r"CI_Ans(\d\d)\[1\]$", name)
         if m:
             n = int(m.group(1))
-            if picture(sc, o, "lock_lever" if n == 11 else "lock_switches" if n == 13 else "lock_wheels"):
-                o["size"] = [960, 1300]
+            picture(sc, o, "lock_lever" if n == 11 else "lock_switches" if n == 13 else "lock_wheels")
     for s, pid in ((2, "badge_1"), (3, "badge_2"), (4, "badge_3")):
         o = sc.objects.get("UpperUI[%d]" % s)
         if o is not None and raster_of(sc, pid):
