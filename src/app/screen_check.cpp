@@ -16,7 +16,12 @@ using engine::SceneData;
 using engine::Visual;
 
 bool looksInternal(const std::string& text) {
-  static const std::regex kInternal(R"(\w+\[\d+\]|[A-Za-z]\w*_\w+|PushButton|\bCI_|HintCI|UI_Item|MoveButton)");
+  // A slot, a name of two underscored parts and more (Map1_1_Ans01,
+  // Title_CliffR2_MoveStart01), or one of the game's own prefixes. A product
+  // name with one underscore (SDL_image) reads as words.
+  static const std::regex kInternal(
+      R"(\w+\[\d+\]|[A-Za-z]+\d*_[A-Za-z0-9]+_\w+|PushButton|\bCI_|HintCI|UI_Item|MoveButton|\bflag_|)"
+      R"(\b[Mm]ap\d_\d|\bAns\d\d)");
   return std::regex_search(text, kInternal);
 }
 
