@@ -14,11 +14,17 @@ if(KK_ART_SOURCES)
     string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
     set(png ${KK_ART_PNG}/${rel_png})
     get_filename_component(dir ${png} DIRECTORY)
+    # Room backdrops are drawn behind everything at full screen: rasterised
+    # at half their size (a quarter of the memory), drawn scaled and filtered.
+    set(zoom 1)
+    if(rel MATCHES "^rooms/room")
+      set(zoom 0.5)
+    endif()
     # Written beside and renamed, so a half-written raster is never read.
     add_custom_command(
       OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-      COMMAND ${KK_RSVG_CONVERT} --format=png -o ${png}.part ${svg}
+      COMMAND ${KK_RSVG_CONVERT} --format=png --zoom=${zoom} -o ${png}.part ${svg}
       COMMAND ${CMAKE_COMMAND} -E rename ${png}.part ${png}
       DEPENDS ${svg}
       COMMENT "Rasterising art ${rel}"

@@ -33,6 +33,8 @@ std::vector<int> chainFor(const std::string& language) {
 
 void initLibraries() {
   if (!TTF_WasInit()) TTF_Init();
+  // Pictures drawn larger or smaller than their raster are filtered.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   static bool image = false;
   if (!image) {
     IMG_Init(IMG_INIT_PNG);
@@ -79,6 +81,26 @@ void Painter::clearCaches() {
     if (t.tex) SDL_DestroyTexture(t.tex);
   textures_.clear();
   texts_.clear();
+  use_.clear();
+  bytes_ = 0;
+}
+
+void Painter::trim() {
+  if (bytes_ <= kPictureBudget) return;
+  std::vector<std::pair<uint64_t, std::string>> old;
+  for (auto& [file, u] : use_)
+    if (u.first < frame_) old.emplace_back(u.first, file);
+  std::sort(old.begin(), old.end());
+  for (auto& [when, file] : old) {
+    if (bytes_ <= kPictureBudget) break;
+    auto t = textures_.find(file);
+    if (t != textures_.end()) {
+      if (t->second) SDL_DestroyTexture(t->second);
+      textures_.erase(t);
+    }
+    bytes_ -= use_[file].second;
+    use_.erase(file);
+  }
 }
 
 TTF_Font* Painter::font(int face, int size) {
@@ -163,10 +185,19 @@ bool Painter::measure(const std::string& s, int size, int wrap, const std::strin
 
 SDL_Texture* Painter::picture(const std::string& file) {
   auto it = textures_.find(file);
-  if (it != textures_.end()) return it->second;
+  if (it != textures_.end()) {
+    if (auto u = use_.find(file); u != use_.end()) u->second.first = frame_;
+    return it->second;
+  }
   SDL_Texture* t = IMG_LoadTexture(renderer_, (assetsDir_ / file).string().c_str());
   if (!t) std::fprintf(stderr, "kingskey: cannot load picture %s (%s)\n", file.c_str(), IMG_GetError());
   textures_[file] = t;
+  if (t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    use_[file] = {frame_, size_t(w) * size_t(h) * 4};
+    bytes_ += size_t(w) * size_t(h) * 4;
+  }
   return t;
 }
 
@@ -233,8 +264,12 @@ void Painter::enterScene(Engine& engine) {
   clearCaches();
   sceneSerial_ = engine.sceneSerial();
   const SceneData& scene = engine.scene();
-  for (const Object& o : scene.objects)
-    if (o.visual.kind == Visual::Kind::Picture) picture(o.visual.file);
+  // What shows at the start (every room on the panel among it); a panel's
+  // pictures load when it first opens.
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const Object& o = scene.objects[i];
+    if (o.visual.kind == Visual::Kind::Picture && engine.visible(static_cast<int>(i))) picture(o.visual.file);
+  }
   for (const auto& [name, list] : scene.pictureLists)
     for (const auto& v : list)
       if (v && v->kind == Visual::Kind::Picture) picture(v->file);
@@ -316,6 +351,8 @@ void Painter::draw(Engine& engine) {
       case Visual::Kind::None: break;
     }
   }
+  trim();  // keeps what this frame drew
+  ++frame_;
   if (engine.options().debugNames) drawNames(engine);
   if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
 }

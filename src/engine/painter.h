@@ -46,6 +46,9 @@ class Painter {
   // Texture cache sizes, for tests and benchmarks.
   size_t cachedTextures() const { return textures_.size() + texts_.size(); }
   size_t cachedPictures() const { return textures_.size(); }
+  size_t cachedPictureBytes() const { return bytes_; }
+  // The pictures kept beyond what the current frame draws.
+  static constexpr size_t kPictureBudget = 96u << 20;
 
  private:
   struct Face {
@@ -71,6 +74,12 @@ class Painter {
   uint64_t sceneSerial_ = 0;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::string, SDL_Texture*> textures_;
+  // When each picture was last drawn (in frames) and its size in bytes:
+  // pictures not drawn lately go once the cache grows past its budget.
+  std::map<std::string, std::pair<uint64_t, size_t>> use_;
+  uint64_t frame_ = 0;
+  size_t bytes_ = 0;
+  void trim();
   struct TextTex {
     SDL_Texture* tex;
     int w, h;

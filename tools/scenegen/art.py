@@ -56,7 +56,8 @@ def on_parchment(sc, frame):
             v = c.get("visual")
             if v and "text" in v or v and "text_key" in v:
                 v["color"] = "#3a2410"
-            elif v and v.get("shape") and c["size"][0] >= 600 and not c.get("on_tap"):
+            elif v and v.get("shape") and c["size"][0] >= 600 and not c.get("on_tap") and \
+                    not c["name"].startswith("HintCI_"):  # hint pages stay opaque: they lie over one another
                 v["fill"], v["line"] = "#00000000", "#00000000"
             if depth < 2:
                 walk(c, depth + 1)

@@ -97,8 +97,11 @@ def fixed(sc):
         for o in strip.get("children", []):
             s_ = int(o["name"][len("UpperUI["):-1])
             if s_ in (0, 1):
+                # [0] carries the upper controls; [1], drawn after it, must
+                # not cover them.
                 o["pos"], o["size"] = [0, 0], [1080, 176]
-                o["visual"] = {"shape": "rect", "fill": "#0c0a08c0", "line": "#8a6a3000"}
+                o["visual"] = {"shape": "rect", "fill": "#0c0a08c0" if s_ == 0 else "#00000000",
+                               "line": "#00000000"}
             elif s_ in (2, 3, 4):
                 o["pos"], o["size"] = [-80, 0], [280, 150]
                 o["visual"].update({"fill": "#3a2a14", "line": "#c8a050", "font_size": 20, "text_color": "#f0e0b0"})
