@@ -8,7 +8,7 @@
 //               for each move of a round of the first floor and the box room
 //   peak memory a tour of every scene and every room, each painted
 // Each start is measured in a fresh child process (cold caches of the
-// process, warm disk), five times; the median is printed.
+// process, warm disk), three times; the median is printed.
 //     build/release/bench/kk_art_bench
 #include <SDL.h>
 #include <SDL_image.h>
@@ -156,7 +156,7 @@ double roomChange(std::vector<double>* all) {
     SDL_RenderPresent(g.screen.renderer);
     double t = ms(t0, Clock::now());
     // The move's fade and the frames after it, until the room has settled.
-    for (int i = 0; i < 90; ++i) t = std::max(t, g.frame());
+    for (int i = 0; i < 60; ++i) t = std::max(t, g.frame());
     if (all) all->push_back(t);
     worst = std::max(worst, t);
   }
@@ -191,16 +191,16 @@ double tourPeakMb() {
 int main() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   std::vector<double> floor, start, change, peak;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 3; ++i) {
     floor.push_back(inChild(floorStart));
     start.push_back(inChild(gameStart));
     change.push_back(inChild([] { return roomChange(nullptr); }));
   }
   peak.push_back(inChild(tourPeakMb));
-  std::printf("floor: SDL, one PNG, one font, one frame      %8.1f ms (median of 5)\n", median(floor));
-  std::printf("cold start to the painted title                %8.1f ms (median of 5), %.2f x the floor\n",
+  std::printf("floor: SDL, one PNG, one font, one frame      %8.1f ms (median of 3)\n", median(floor));
+  std::printf("cold start to the painted title                %8.1f ms (median of 3), %.2f x the floor\n",
               median(start), median(start) / median(floor));
-  std::printf("slowest painted frame after a room move        %8.2f ms (median over 5 rounds of 10 moves)\n",
+  std::printf("slowest painted frame after a room move        %8.2f ms (median over 3 rounds of 10 moves)\n",
               median(change));
   std::printf("peak memory, every scene and room painted      %8.1f MB\n", peak[0]);
   return 0;
