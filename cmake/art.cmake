@@ -20,12 +20,14 @@ if(KK_ART_SOURCES)
     if(rel MATCHES "^rooms/room")
       set(zoom 0.5)
     endif()
-    # Written beside and renamed, so a half-written raster is never read.
+    # Written beside and moved over the old one in one rename, so no reader
+    # (another build tree, a running test) meets a missing or half-written
+    # raster.
     add_custom_command(
       OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
       COMMAND ${KK_RSVG_CONVERT} --format=png --zoom=${zoom} -o ${png}.part ${svg}
-      COMMAND ${CMAKE_COMMAND} -E rename ${png}.part ${png}
+      COMMAND mv -f ${png}.part ${png}
       DEPENDS ${svg}
       COMMENT "Rasterising art ${rel}"
       VERBATIM)
