@@ -140,6 +140,11 @@ def place(sc):
             elif s < 30:
                 picture(sc, o, "locked")
             continue
+        m = re.match(r"Ans13button_0\[(\d+)\]$", name)
+        if m:
+            # A switch of the nine: its first, on and off look.
+            picture(sc, o, "switch_%d" % (int(m.group(1)) // 10))
+            continue
         m = re.match(r"CI_Gallery0([123])\[([1-9])\]$", name)
         if m:
             picture(sc, o, "gallery%02d" % int(m.group(2)))

@@ -177,6 +177,13 @@ def spread(sc, pname, kids):
                 break
         else:
             places.append([o])
+    if re.match(r"^(CI_|HintCI_|ADCheck)\w*\[0\]$", pname):
+        # Nothing a finger needs over the frame's heading.
+        high = max(p[0]["pos"][1] + max(o["size"][1] for o in p) / 2 for p in places)
+        if high > 612:
+            for p in places:
+                for o in p:
+                    o["pos"] = [o["pos"][0], o["pos"][1] - (high - 612)]
     if not overlapping(places):
         return
     parent = sc.objects[pname]
@@ -192,6 +199,8 @@ def spread(sc, pname, kids):
     top = places[0][0]["pos"][1]
     if room:
         top = 440  # below the up arrow
+    if re.match(r"^(CI_|HintCI_|ADCheck)\w*\[0\]$", pname):
+        top = min(top, 540)  # below the frame's heading
     rows = (len(places) + cols - 1) // cols
     if not sc.game and pname == "Controls":
         top = (rows - 1) * ch  # grows upwards from the foot of the screen
