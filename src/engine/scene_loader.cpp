@@ -17,6 +17,24 @@ struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Names in a broken file may hold line breaks or other control bytes; the
+// message stays one readable line, so they are written as \xNN.
+std::string printable(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (unsigned char c : s) {
+    if (c < 0x20 || c == 0x7f) {
+      static constexpr char digits[] = "0123456789abcdef";
+      out += "\\x";
+      out += digits[c >> 4];
+      out += digits[c & 0xf];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 // Where in the file a problem lies: "object 'Room 1 key box': field 'pos'".
 struct Where {
   std::string what;  // "object 'X'", "group 'map1_1'", "tween 3", ...
@@ -25,7 +43,7 @@ struct Where {
     if (!field.empty()) m += (m.empty() ? "field '" : ": field '") + std::string(field) + "'";
     m += ": ";
     m += problem;
-    throw Bad(m);
+    throw Bad(printable(m));
   }
 };
 

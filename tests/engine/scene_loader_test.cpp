@@ -56,12 +56,18 @@ TEST(SceneLoader, BrokenFilesGiveOneClearMessage) {
       {"sound entry not a path", R"({"sound_banks": {"SE_UI": ["a.wav", 7]}})", {"sound bank 'SE_UI'", "entry 1"}},
       {"settings with a float", R"({"settings": {"MapNo": 1.5}})", {"settings", "MapNo"}},
       {"nesting too deep", deepNest(80), {"nest deeper"}},
+      // A line break inside a name once split the message over two lines.
+      {"line break in a field name", R"({"objects": [{"name": "b", "po\ns": [0, 0]}]})",
+       {"object #0", "po\\x0as", "not a known field"}},
+      {"control bytes in an object name", R"({"objects": [{"name": "a\tb\u007f", "pos": [1]}]})",
+       {"object 'a\\x09b\\x7f'", "'pos'"}},
   };
   for (const BadCase& c : cases) {
     SceneData scene;
     std::string error;
     EXPECT_FALSE(loadSceneText(c.text, "broken.json", scene, error)) << c.what;
     EXPECT_EQ(error.rfind("broken.json: ", 0), 0u) << c.what << ": " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << c.what << ": the message is one line";
     for (const std::string& m : c.mustMention) EXPECT_NE(error.find(m), std::string::npos) << c.what << ": " << error;
     EXPECT_TRUE(scene.objects.empty()) << c.what << ": a failed load leaves no half scene";
   }
