@@ -45,9 +45,7 @@ namespace {
 
 void (*folderChanged)() = nullptr;
 
-void changed() {
-  if (folderChanged) folderChanged();
-}
+void changed() { saveFolderChanged(); }
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
@@ -73,6 +71,10 @@ void syncDir(const fs::path& dir) {
 }  // namespace
 
 void setSaveFolderChangedHook(void (*hook)()) { folderChanged = hook; }
+
+void saveFolderChanged() {
+  if (folderChanged) folderChanged();
+}
 
 bool SaveStore::save(const std::string& fileName, const SaveList& values, std::string* error) const {
   return saveEncoded(fileName, encode(values), error);

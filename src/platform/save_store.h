@@ -56,5 +56,7 @@ std::filesystem::path defaultSaveDir();
 // removal, a file moved aside), on the thread that made it. The web build
 // writes the folder through to the browser's storage from here.
 void setSaveFolderChangedHook(void (*hook)());
+// Runs that hook; for other files the game keeps in the save folder.
+void saveFolderChanged();
 
 }  // namespace kk

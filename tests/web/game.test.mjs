@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { serve } from './serve.mjs';
+import { serve } from '../../tools/web/serve.mjs';
 
 const site = process.env.KINGSKEY_WEB_SITE || fileURLToPath(new URL('../../build/web/site', import.meta.url));
 const browserPath = process.env.KINGSKEY_CHROMIUM || '/usr/bin/chromium';

@@ -1,5 +1,5 @@
 // A static file server for the web build, on the loopback address only.
-//   node tests/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port)
+//   node tools/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
