@@ -41,10 +41,13 @@ function(kk_web_link target)
   list(FILTER packed EXCLUDE REGEX "/assets/art/src/")
   set(preload "")
   file(GLOB asset_dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/assets/*")
+  # The art's SVG sources stay behind; what is drawn from them goes.
+  file(GLOB art_dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/assets/art/*")
+  list(APPEND asset_dirs ${art_dirs})
   foreach(d IN LISTS asset_dirs)
-    get_filename_component(name "${d}" NAME)
-    if(IS_DIRECTORY "${d}" AND NOT name STREQUAL "art")
-      list(APPEND preload "SHELL:--preload-file ${d}@/assets/${name}")
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets" "${d}")
+    if(IS_DIRECTORY "${d}" AND NOT rel STREQUAL "art" AND NOT rel STREQUAL "art/src")
+      list(APPEND preload "SHELL:--preload-file ${d}@/assets/${rel}")
     endif()
   endforeach()
   list(APPEND preload
@@ -55,7 +58,7 @@ function(kk_web_link target)
   target_link_options(${target} PRIVATE ${preload}
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js" -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 endfunction()

@@ -114,9 +114,8 @@ rm -rf "$site.tmp"
 mkdir -p "$site.tmp/icons"
 cp build/web/kingskey.js build/web/kingskey.wasm build/web/kingskey.data "$site.tmp/"
 cp web/index.html web/manifest.webmanifest "$site.tmp/"
-# The app icon; the placeholder only until the drawn one is there.
+# The app icon.
 icon=assets/art/src/icon/kingskey.svg
-[ -f "$icon" ] || icon=web/icon-placeholder.svg
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$icon" -o "$site.tmp/icons/icon-$size.png"
 done
