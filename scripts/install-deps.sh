@@ -12,10 +12,14 @@ packages=(g++ cmake make pkg-config git python3 libgtest-dev libgmock-dev libben
 packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox ffmpeg)
 # The fuzz targets (clang's libFuzzer) and the save-folder fault tests (unshare).
 packages+=(clang-14 libclang-rt-14-dev util-linux)
+packages+=(emscripten chromium python3-fonttools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node.js and npm drive the browser test; a machine may have its own build.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

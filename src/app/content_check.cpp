@@ -310,7 +310,7 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
       const std::string& obj = objectAndClass.first;
       const std::string& cls = objectAndClass.second;
       bool declared = std::any_of(s.controllers.begin(), s.controllers.end(),
-                                  [&](const ControllerDecl& c) { return c.object == obj && c.className == cls; });
+                                  [&o = obj, &k = cls](const ControllerDecl& c) { return c.object == o && c.className == k; });
       if (!declared) report(scene, "controller " + cls + " on object " + obj + " is not declared");
       if (s.find(obj) < 0) report(scene, "object " + obj + " (carries " + cls + ") is missing");
     }

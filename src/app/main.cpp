@@ -19,9 +19,13 @@
 #ifdef KK_HAVE_ENGINE
 #include "engine/ad_service.h"
 #include "app/content_check.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/locale.h"
 #include "engine/window.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include "app/web_page.h"
 #endif
 
 namespace {
@@ -40,16 +44,25 @@ struct Options {
 // The options of the window and the headless runner from a command line
 // that has been checked.
 void fill(const kk::app::CommandLine& cl, Options& o, bool window) {
-  o.host.saveDir = kk::defaultSaveDir();
   o.host.assetsDir = g_assets;
   // Save points cost the game thread only the encoding; the host waits for
-  // the writes when it ends.
+  // the writes when it ends. The browser build has no worker threads.
+#ifndef __EMSCRIPTEN__
   o.host.backgroundSaves = true;
+#endif
 #ifdef KK_HAVE_ENGINE
   if (window) o.host.deviceLanguage = kk::engine::systemLanguage();
 #endif
   o.startScene = cl.value("--start-scene", o.startScene);
-  if (cl.has("--save-dir")) o.host.saveDir = cl.value("--save-dir");
+  if (cl.has("--save-dir")) {
+    o.host.saveDir = cl.value("--save-dir");
+  } else {
+#ifdef KK_HAVE_ENGINE
+    o.host.saveDir = kk::engine::saveFolder();
+#else
+    o.host.saveDir = kk::defaultSaveDir();
+#endif
+  }
   o.scriptFile = cl.value("--script");
   o.host.deviceLanguage = cl.value("--device-language", o.host.deviceLanguage);
   if (cl.has("--ads")) o.host.adsFill = cl.value("--ads") == "fill";
@@ -124,6 +137,9 @@ int windowed(const kk::app::CommandLine& cl) {
   kk::Host host(o.host, catalog, guard.trace, &engine);
   kk::engine::AdService ads(host, o.host.adsFill);
   engine.attachAdService(&ads);
+#ifdef __EMSCRIPTEN__
+  kk::web::attach(host, engine);
+#endif
   std::string error;
   if (!host.loadScene(o.startScene, &error)) {
     std::cerr << "kingskey: " << error << "\n";

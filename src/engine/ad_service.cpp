@@ -15,6 +15,36 @@ constexpr float kBannerHeight = 120;
 SDL_FRect closeBox(int width) { return {float(width) - 220, 60, 180, 110}; }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser build runs without worker threads: the answers due by the
+// host's time are handed over in advanceTo itself, on the game thread, and
+// still reach the controllers through Host::postAdEvent at the next frame.
+AdService::AdService(Host& host, bool fill) : host_(host), fill_(fill), nowMs_(host.nowMs()) {}
+
+AdService::~AdService() { stop_ = true; }
+
+void AdService::post(AdKind kind, AdEvent event, int64_t afterMs) {
+  pending_.push_back({host_.nowMs() + afterMs, kind, event});
+}
+
+void AdService::advanceTo(int64_t nowMs) {
+  nowMs_ = nowMs;
+  for (;;) {
+    // The earliest due answer first; answers due at once keep their order.
+    auto next = pending_.end();
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+      if (it->dueMs <= nowMs_ && (next == pending_.end() || it->dueMs < next->dueMs)) next = it;
+    if (next == pending_.end()) break;
+    Pending p = *next;
+    pending_.erase(next);
+    handing_ = true;
+    host_.postAdEvent(p.kind, p.event, p.event == AdEvent::Failed ? "No fill" : "");
+    handing_ = false;
+  }
+}
+
+void AdService::settle() {}
+#else
 AdService::AdService(Host& host, bool fill)
     : host_(host), fill_(fill), nowMs_(host.nowMs()), thread_([this] { worker(); }) {}
 
@@ -74,6 +104,7 @@ void AdService::worker() {
   }
   settled_.notify_all();
 }
+#endif
 
 double AdService::secondsShown() const { return static_cast<double>(host_.nowMs() - shownAtMs_) / 1000.0; }
 

@@ -1,10 +1,10 @@
 #include "engine/engine.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/content_fault.h"
 #include "engine/ad_service.h"
@@ -405,19 +405,10 @@ std::string Engine::textOf(const Visual& v) const {
 
 void Engine::openLink(std::string_view address) {
   if (!options_.openLinks) return;
-  // The address goes to xdg-open as one argument; no shell sees it. The
-  // middle child exits at once so the opener is never left as a zombie.
-  std::string arg(address);
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (fork() == 0) {
-      char* argv[] = {const_cast<char*>("xdg-open"), arg.data(), nullptr};
-      execvp("xdg-open", argv);
-      _exit(127);
-    }
-    _exit(0);
-  }
-  if (pid > 0) waitpid(pid, nullptr, 0);
+  // SDL hands the address to the system's opener (xdg-open as one argument
+  // on Linux, a new tab in the browser); no shell sees it.
+  std::string url(address);
+  if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "kingskey: cannot open %s: %s\n", url.c_str(), SDL_GetError());
 }
 
 bool Engine::answersAds() { return ads_ != nullptr; }

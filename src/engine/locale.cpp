@@ -74,29 +74,4 @@ const std::string& Locale::text(const std::string& key) const {
   return key;
 }
 
-std::string systemLanguage() {
-  std::string loc;
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(var);
-    if (v && *v) {
-      loc = v;
-      break;
-    }
-  }
-  std::string lower;
-  for (char c : loc) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto starts = [&](std::string_view p) { return lower.rfind(p, 0) == 0; };
-  if (starts("ja")) return "Japanese";
-  if (starts("ko")) return "Korean";
-  if (starts("ru")) return "Russian";
-  if (starts("es")) return "Spanish";
-  if (starts("zh_tw") || starts("zh-tw") || starts("zh_hk") || starts("zh-hk") || starts("zh_mo") ||
-      lower.find("hant") != std::string::npos)
-    return "ChineseTraditional";
-  if (starts("zh")) return "ChineseSimplified";
-  if (starts("en") || lower.empty() || lower == "c" || lower == "posix" || starts("c.")) return "English";
-  // Anything else is a language outside the seven; the controller falls back.
-  return loc.substr(0, loc.find_first_of("_.@"));
-}
-
 }  // namespace kk::engine

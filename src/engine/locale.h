@@ -36,8 +36,10 @@ class Locale {
   int generation_ = 0;
 };
 
-// The device's language from the system locale (LC_ALL, LC_MESSAGES, LANG),
-// in the names the game's language controller expects.
+// The device's language, the first of the player's preferred locales as SDL
+// reports them (LANG, then LANGUAGE, on Linux; the browser's languages on
+// the web), in the names the game's language controller expects
+// (engine/device.cpp).
 std::string systemLanguage();
 
 }  // namespace kk::engine

@@ -97,12 +97,12 @@ struct Loop {
           tapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         break;
       case SDL_FINGERDOWN: {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window, &ww, &wh);
-        float lx = 0, ly = 0;
-        SDL_RenderWindowToLogical(renderer, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh),
-                                  &lx, &ly);
-        tapAt(lx, ly);
+        // SDL's renderer has already mapped the finger onto the logical
+        // screen (0 to 1 across it) and clamped a touch on the letterbox
+        // bands to its edge; those touches miss the game.
+        const SceneData& s = engine.scene();
+        if (e.tfinger.x > 0 && e.tfinger.x < 1 && e.tfinger.y > 0 && e.tfinger.y < 1)
+          tapAt(e.tfinger.x * static_cast<float>(s.width), e.tfinger.y * static_cast<float>(s.height));
         break;
       }
       case SDL_WINDOWEVENT: windowEvent(e.window, now); break;

@@ -1,11 +1,11 @@
 #include "platform/host.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "core/content_fault.h"
 #include "core/controller.h"
 #include "core/json_writer.h"
+#include "core/number_text.h"
 #include "platform/scene_file.h"
 
 namespace kk {
@@ -20,14 +20,7 @@ std::string slotText(std::string_view name, int index) {
   return s;
 }
 
-std::string number(double v) {
-  char buf[64];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec != std::errc()) return "nan";
-  std::string s(buf, p);
-  if (s == "-0") s = "0";
-  return s;
-}
+std::string number(double v) { return numberText(v); }
 
 constexpr std::string_view kSevenLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
                                                 "Korean",   "Russian", "Spanish"};

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/save_store.h"
+
 namespace kk {
 
 namespace {
@@ -57,6 +59,7 @@ bool Preferences::save(const std::filesystem::path& dir, std::string* error) con
     std::filesystem::remove(fresh, ec);
     return false;
   }
+  saveFolderChanged();
   return true;
 }
 

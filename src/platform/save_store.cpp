@@ -43,6 +43,10 @@ std::string SaveStore::encode(const SaveList& values) {
 
 namespace {
 
+void (*folderChanged)() = nullptr;
+
+void changed() { saveFolderChanged(); }
+
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
@@ -65,6 +69,12 @@ void syncDir(const fs::path& dir) {
 }
 
 }  // namespace
+
+void setSaveFolderChangedHook(void (*hook)()) { folderChanged = hook; }
+
+void saveFolderChanged() {
+  if (folderChanged) folderChanged();
+}
 
 bool SaveStore::save(const std::string& fileName, const SaveList& values, std::string* error) const {
   return saveEncoded(fileName, encode(values), error);
@@ -89,6 +99,7 @@ bool SaveStore::saveEncoded(const std::string& fileName, const std::string& data
     return false;
   }
   syncDir(dir_);
+  changed();
   return true;
 }
 
@@ -170,6 +181,7 @@ std::string SaveStore::keepAside(const std::string& fileName) const {
   fs::rename(dir_ / fileName, dir_ / name, ec);
   if (ec) return "; could not be moved aside (" + ec.message() + ")";
   syncDir(dir_);
+  changed();
   return "; kept as " + name + note;
 }
 
@@ -206,7 +218,9 @@ LoadResult SaveStore::load(const std::string& fileName) const {
 
 bool SaveStore::remove(const std::string& fileName) const {
   std::error_code ec;
-  return fs::remove(dir_ / fileName, ec);
+  bool removed = fs::remove(dir_ / fileName, ec);
+  if (removed) changed();
+  return removed;
 }
 
 }  // namespace kk

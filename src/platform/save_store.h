@@ -52,4 +52,11 @@ class SaveStore {
 // The default save folder: $XDG_DATA_HOME/kingskey, else ~/.local/share/kingskey.
 std::filesystem::path defaultSaveDir();
 
+// Called after every change a store makes to its folder (a finished write, a
+// removal, a file moved aside), on the thread that made it. The web build
+// writes the folder through to the browser's storage from here.
+void setSaveFolderChangedHook(void (*hook)());
+// Runs that hook; for other files the game keeps in the save folder.
+void saveFolderChanged();
+
 }  // namespace kk

@@ -1,9 +1,10 @@
 #include "platform/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
+
+#include "core/number_text.h"
 
 namespace kk {
 
@@ -17,10 +18,7 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 bool parseNumber(const std::string& s, double& out) {
-  const char* b = s.data();
-  const char* e = b + s.size();
-  auto [p, ec] = std::from_chars(b, e, out);
-  return ec == std::errc() && p == e && std::isfinite(out);
+  return parseNumberText(s, out) && std::isfinite(out);
 }
 
 bool parseAdKind(const std::string& s, AdKind& k) {
