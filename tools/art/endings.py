@@ -19,59 +19,63 @@ def landscape(doc, sky_stops, sun=None, seed=5):
         x, y, r, c = sun
         out.append(halo(doc, x, y, r * 3.5, c, "endsun", 0.5))
         out.append(circle(x, y, r, fill=c))
-    out.append(path(f"M0,1180 Q300,1100 560,1160 Q820,1220 {SW},1120 L{SW},{SH} L0,{SH}Z", fill="#4a6a5a"))
-    out.append(g(title.castle_big(doc, 640, 1150, 0.55), opacity=0.9))
-    out.append(path(f"M0,1320 Q540,1220 {SW},1340 L{SW},{SH} L0,{SH}Z", fill=LEAF[1], stroke=INK, stroke_width=4))
-    out.append(path(f"M240,{SH} Q420,1560 560,1300", stroke="#c8b080", stroke_width=120, fill="none"))
+    # the screen's words and controls take its lower part: the picture's
+    # subject stands between the sky and y = 1150
+    out.append(path(f"M0,860 Q300,780 560,840 Q820,900 {SW},800 L{SW},{SH} L0,{SH}Z", fill="#4a6a5a"))
+    out.append(g(title.castle_big(doc, 660, 840, 0.5), opacity=0.9))
+    out.append(path(f"M0,980 Q540,900 {SW},1000 L{SW},{SH} L0,{SH}Z", fill=LEAF[1], stroke=INK, stroke_width=4))
+    out.append(path(f"M200,{SH} Q380,1300 520,960", stroke="#c8b080", stroke_width=110, fill="none"))
     return g(out)
 
 
 def end1():
     """No treasure: the road at dusk in the rain, empty hands."""
     d = Doc(SW, SH)
-    d.add(landscape(d, [(0, NIGHT[0]), (0.5, "#3a3a50"), (1, "#6a6070")], (300, 980, 50, "#c0a890")))
+    d.add(landscape(d, [(0, NIGHT[0]), (0.5, "#3a3a50"), (1, "#6a6070")], (300, 700, 50, "#c0a890")))
     rnd = random.Random(71)
     for _ in range(140):
         x, y = rnd.uniform(0, SW), rnd.uniform(0, SH)
         d.add(path(f"M{n(x)},{n(y)} l-10,40", stroke="#a8b8d0", stroke_width=2.5, opacity=0.55))
-    d.add(title.figure(d, 470, 1520, 1.5, "#3a3440"))
+    d.add(title.figure(d, 470, 1140, 1.2, "#3a3440"))
     # an empty sack turned out beside the road
-    d.add(path("M640,1520 Q700,1440 760,1520Z", fill=WOOD[2], stroke=INK, stroke_width=4))
+    d.add(path("M600,1140 Q660,1070 720,1140Z", fill=WOOD[2], stroke=INK, stroke_width=4))
     return d
 
 
 def end2():
     """Good: a sunny road, a small chest with some gold under the arm."""
     d = Doc(SW, SH)
-    d.add(landscape(d, [(0, SKY[0]), (0.6, SKY[1]), (1, SKY[2])], (820, 420, 80, "#fff0b0")))
-    d.add(title.figure(d, 470, 1520, 1.5, "#2a4a6a", arms_up=False))
-    d.add(g([rect(540, 1300, 150, 100, rx=8, fill=wood(d), stroke=INK, stroke_width=4),
-             rect(540, 1300, 150, 22, fill=iron(d), stroke=INK, stroke_width=3),
-             halo(d, 615, 1296, 90, GOLD[3], "chestglow", 0.6)]))
+    d.add(landscape(d, [(0, SKY[0]), (0.6, SKY[1]), (1, SKY[2])], (820, 360, 80, "#fff0b0")))
+    d.add(title.figure(d, 470, 1140, 1.2, "#2a4a6a", arms_up=False))
+    d.add(g([halo(d, 615, 990, 110, GOLD[3], "chestglow", 0.6),
+             rect(540, 990, 150, 100, rx=8, fill=wood(d), stroke=INK, stroke_width=4),
+             rect(540, 990, 150, 22, fill=iron(d), stroke=INK, stroke_width=3)]))
     for num in (2, 7):
         it = items.item(num, "A")
-        d.add(embed(d, it, f"translate({520 + (num == 7) * 90} 1180) scale(0.5)"))
+        d.add(embed(d, it, f"translate({520 + (num == 7) * 90} 870) scale(0.5)"))
     return d
 
 
 def end3():
     """Perfect: dawn, fireworks over the castle, every treasure held high."""
     d = Doc(SW, SH)
-    d.add(landscape(d, [(0, ROYAL_BLUE[0]), (0.5, "#a0587a"), (1, "#f6c88a")], (540, 1110, 70, "#fff4c0")))
+    d.add(landscape(d, [(0, ROYAL_BLUE[0]), (0.5, "#a0587a"), (1, "#f6c88a")], (540, 800, 70, "#fff4c0")))
     rnd = random.Random(73)
-    for (x, y, c) in ((240, 360, FIRE[2]), (780, 280, "#ff7a9a"), (540, 560, "#8ab8ff"), (880, 640, GOLD[3])):
+    for (x, y, c) in ((200, 300, FIRE[2]), (780, 220, "#ff7a9a"), (460, 470, "#8ab8ff"), (900, 520, GOLD[3])):
         for k in range(16):
             a = 2 * math.pi * k / 16
             d.add(path(f"M{n(x + 30 * math.cos(a))},{n(y + 30 * math.sin(a))} L{n(x + 120 * math.cos(a))},"
                        f"{n(y + 120 * math.sin(a))}", stroke=c, stroke_width=6, stroke_linecap="round"))
         d.add(circle(x, y, 18, fill="#fff"))
-    d.add(title.figure(d, 540, 1540, 1.6, ROYAL_RED[1], arms_up=True))
+    d.add(title.figure(d, 540, 1150, 1.2, ROYAL_RED[1], arms_up=True))
     it = items.item(6, "A")
-    d.add(embed(d, it, "translate(440 1010) scale(0.8)"))
+    d.add(embed(d, it, "translate(460 700) scale(0.62)"))
+    # the other nine treasures in an arc round the one who carried them out
     for i, num in enumerate((1, 2, 3, 4, 5, 7, 8, 9, 10)):
         it = items.item(num, "A")
-        x = 80 + i * 105
-        d.add(embed(d, it, f"translate({x} 1640) scale(0.42)"))
+        a = math.radians(200 + i * 17.5)
+        x, y = 540 + 380 * math.cos(a), 1010 + 150 * math.sin(a) + (80 if i in (0, 8) else 0)
+        d.add(embed(d, it, f"translate({n(x - 58)} {n(y - 58)}) scale(0.45)"))
     del rnd
     return d
 

@@ -108,10 +108,12 @@ def doors(open_):
         for x in (34, DOOR_W - 34 - 44):
             d.add(rect(x, 130, 44, DOOR_H - 160, fill=wood(d), stroke=INK, stroke_width=3))
     else:
-        d.add(g(door_leaf(d, "l", 3), transform="translate(30 30)"))
-        d.add(g(door_leaf(d, "r", 4), transform=f"translate({DOOR_W / 2 - 10} 30)"))
-        # the arch top above the leaves stays dark wood
-        d.add(path(f"M30,{30 + 0} L30,{DOOR_H / 2 - 110}", stroke="none"))
+        clip = d.use_def("dclip", f'<clipPath id="dclip"><path d="{arch_d(30, 10, DOOR_W - 60, DOOR_H - 10)}"/></clipPath>')
+        k = n((DOOR_H - 10) / (DOOR_H - 40))
+        d.add(g([g(door_leaf(d, "l", 3), transform=f"translate(30 10) scale(1 {k})"),
+                 g(door_leaf(d, "r", 4), transform=f"translate({DOOR_W / 2 - 10} 10) scale(1 {k})")],
+                clip_path=clip))
+        d.add(path(arch_d(30, 10, DOOR_W - 60, DOOR_H - 10), fill="none", stroke=INK, stroke_width=5))
     return d
 
 
@@ -250,12 +252,14 @@ def chest(doc, w, h, open_, mat="wood", emblem=None):
     if open_:
         out.append(rect(18, by + 4, w - 36, 30, fill="#0a0806", stroke=INK, stroke_width=3))
     else:
-        out.append(path(f"M6,{n(by + 4)} L6,{n(by - lid_h + 30)} Q{n(w / 2)},{n(by - lid_h - 20)} "
-                        f"{n(w - 6)},{n(by - lid_h + 30)} L{n(w - 6)},{n(by + 4)}Z", fill=fill,
-                        stroke=INK, stroke_width=4))
-        for x in (30, w - 54):
-            out.append(path(f"M{x},{n(by)} L{x},{n(by - lid_h + 24)} L{x + 24},{n(by - lid_h + 16)} "
-                            f"L{x + 24},{n(by)}Z", fill=band, stroke=INK, stroke_width=3))
+        lid = (f"M6,{n(by + 4)} L6,{n(by - lid_h + 40)} Q{n(w / 2)},{n(by - lid_h - 8)} "
+               f"{n(w - 6)},{n(by - lid_h + 40)} L{n(w - 6)},{n(by + 4)}Z")
+        out.append(path(lid, fill=fill, stroke=INK, stroke_width=4))
+        key = f"lid{int(w)}{mat}"
+        clip = doc.use_def(key, f'<clipPath id="{key}"><path d="{lid}"/></clipPath>')
+        out.append(g([rect(x, by - lid_h - 20, 24, lid_h + 24, fill=band, stroke=INK, stroke_width=3)
+                      for x in (30, w - 54)], clip_path=clip))
+        out.append(path(lid, fill="none", stroke=INK, stroke_width=4))
         # lock plate
         out.append(rect(w / 2 - 26, by - 16, 52, 60, rx=6, fill=gold(doc) if emblem else iron(doc),
                         stroke=INK, stroke_width=3))

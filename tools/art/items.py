@@ -148,7 +148,7 @@ def _sceptre(doc, v):
                         fill="none"))
         rod.append(path("M-10,-78 q10,6 18,-2", stroke=WOOD[0], opacity=0.4, stroke_width=2,
                         fill="none"))
-    body.append(g(rod, transform="translate(128 124) rotate(30) scale(0.86)"))
+    body.append(g(rod, transform="translate(128 124) rotate(-30) scale(0.86)"))
     return body
 
 

@@ -153,8 +153,11 @@ def box_room(view):
             for k in range(4):
                 d.add(rect(110 + k * 60, y - 60, 40, 60, rx=6, fill=["#6a4a2a", "#4a5a4a", "#7a6a4a", "#5a3a3a"][k],
                            stroke=INK, stroke_width=3))
-        d.add(g([ellipse(900, 1080, 90, 110, fill=wood(d), stroke=INK, stroke_width=4),
-                 rect(810, 1030, 180, 14, fill=iron(d)), rect(810, 1110, 180, 14, fill=iron(d))]))
+        d.add(g([path("M830,960 L970,960 Q1000,1070 970,1180 L830,1180 Q800,1070 830,960Z", fill=wood(d),
+                      stroke=INK, stroke_width=4),
+                 path("M818,1010 Q900,1022 982,1010 M812,1130 Q900,1142 988,1130", fill="none",
+                      stroke=IRON[2], stroke_width=12),
+                 ellipse(900, 962, 70, 12, fill=WOOD[1], stroke=INK, stroke_width=3)]))
     elif view == 2:
         for i, x in enumerate((120, 240, 840, 960)):
             d.add(g([rect(x - 60, 960, 120, 200, rx=30, fill=wood(d), stroke=INK, stroke_width=4),
