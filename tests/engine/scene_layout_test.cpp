@@ -63,7 +63,7 @@ SceneData* GameSceneLayout::scene_ = nullptr;
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// The reviewer's fault: each lock's closed look CI_AnsNN[4] was a control
+// Fault guarded: each lock's closed look CI_AnsNN[4] was a control
 // inside the lock's view that solved the lock in one tap.
 TEST_F(GameSceneLayout, DeveloperHandlersLieOnlyInTheDeveloperPanel) {
   const std::regex developer(R"(PushButton_(Ans\d\d_DebugCorrect|Xdebug_\w+|Close_DebugCI))");
@@ -97,7 +97,7 @@ TEST_F(GameSceneLayout, DeveloperHandlersLieOnlyInTheDeveloperPanel) {
       EXPECT_TRUE(a == slot("CI_Setting", 0) || !s().objects[a].blocksTaps) << name(o) << " sits in " << name(a);
 }
 
-// The reviewer's fault: each lock had a frame of its own, while the shared
+// Fault guarded: each lock had a frame of its own, while the shared
 // close control hides CI_Ans01[0] alone, so every other lock stayed open.
 TEST_F(GameSceneLayout, LockCloseUpsShareOneFrameThatStartsHidden) {
   const int frame = slot("CI_Ans01", 0);
