@@ -10,42 +10,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/catalog.h"
-#include "engine/engine.h"
-#include "harness.h"
-#include "platform/script.h"
+#include "scene_game.h"
 
 namespace kk::engine {
 namespace {
 
-struct Game {
-  test::TempDir save;
-  SceneCatalog catalog = makeCatalog();
-  std::ostringstream trace;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<Host> host;
-
-  // `scene`, resuming in room `mapNo` of a game past its opening when above 0.
-  explicit Game(const std::string& scene, int mapNo = 0) {
-    if (mapNo > 0)
-      std::ofstream(save.path() / "SaveFile.es3")
-          << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )" << mapNo
-          << R"(, "OpningDemo": true, "BGMStart": true}})";
-    EngineOptions eo;
-    eo.assetsDir = KK_ASSETS_DIR;
-    engine = std::make_unique<Engine>(eo);
-    HostOptions ho;
-    ho.assetsDir = KK_ASSETS_DIR;
-    ho.saveDir = save.path();
-    host = std::make_unique<Host>(ho, catalog, trace, engine.get());
-    std::string error;
-    EXPECT_TRUE(host->loadScene(scene, &error)) << error;
-  }
-  void script(const std::string& text) {
-    std::istringstream in(text);
-    std::ostringstream err;
-    EXPECT_EQ(runScript(*host, in, err), 0) << err.str();
-  }
+struct Game : test_scene::Game {
+  using test_scene::Game::Game;
   // Presses a key as the window does (a tap on the point it names) and
   // returns the trace lines it wrote.
   std::string press(KeyAction a) {

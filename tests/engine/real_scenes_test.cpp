@@ -6,47 +6,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/catalog.h"
 #include "core/game_manager.h"
-#include "engine/engine.h"
-#include "harness.h"
-#include "platform/script.h"
+#include "scene_game.h"
 
 namespace kk::engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Game {
-  test::TempDir save;
-  SceneCatalog catalog = makeCatalog();
-  std::ostringstream trace;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<Host> host;
-
-  // Starts `scene`, with a save file resuming in `mapNo` when it is above 0.
-  explicit Game(const std::string& scene, int mapNo = 0, bool developer = false) {
-    if (mapNo > 0)
-      std::ofstream(save.path() / "SaveFile.es3")
-          << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )" << mapNo
-          << R"(, "OpningDemo": true, "BGMStart": true}})";
-    EngineOptions eo;
-    eo.assetsDir = KK_ASSETS_DIR;
-    engine = std::make_unique<Engine>(eo);
-    HostOptions ho;
-    ho.assetsDir = KK_ASSETS_DIR;
-    ho.saveDir = save.path();
-    ho.debug = developer;
-    host = std::make_unique<Host>(ho, catalog, trace, engine.get());
-    std::string error;
-    EXPECT_TRUE(host->loadScene(scene, &error)) << error;
-  }
-  void script(const std::string& text) {
-    std::istringstream in(text);
-    std::ostringstream err;
-    EXPECT_EQ(runScript(*host, in, err), 0) << err.str();
-  }
-  bool has(const std::string& needle) const { return trace.str().find(needle) != std::string::npos; }
+struct Game : test_scene::Game {
+  using test_scene::Game::Game;
   // The centre of the control bound to `handler`, in logical screen coordinates.
   std::pair<double, double> centreOf(const std::string& handler) {
     const SceneData& s = engine->scene();
