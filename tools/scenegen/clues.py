@@ -258,7 +258,7 @@ def story_words(sc):
     for i, key in enumerate(credits):
         heading = key == "panel.credits"
         words_in(sc, "CI_Setting[0]", "Credits %d" % (i + 1), key, (0, -290 - 52 * i), (900, 52),
-                 22 if heading else 17, "#f0c850" if heading else "#e0e6f0")
+                 22 if heading else 17, "#7a5418" if heading else INK)
 
 
 def place(sc, data):
