@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/room_slots.h"
 #include "engine/engine.h"
 
 namespace kk::engine {
@@ -13,10 +14,10 @@ namespace {
 // The movement controls' slots in the MoveButton group, per arrow.
 int moveSlot(KeyAction a) {
   switch (a) {
-    case KeyAction::Left: return 1;
-    case KeyAction::Right: return 2;
-    case KeyAction::Up: return 3;
-    case KeyAction::Down: return 4;
+    case KeyAction::Left: return slot::move::Left;
+    case KeyAction::Right: return slot::move::Right;
+    case KeyAction::Up: return slot::move::Up;
+    case KeyAction::Down: return slot::move::Down;
     default: return -1;
   }
 }

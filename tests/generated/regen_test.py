@@ -24,6 +24,7 @@ import tempfile
 # the scenes). "{kingskey}" is the program of this build.
 GENERATORS = [
     ["tools/gen_fields.py"],
+    ["tools/gen_slots.py"],
     ["tools/gen_scenes.py", "--kingskey", "{kingskey}"],
     ["tools/gen_sounds.py"],
     ["tools/gen_locale.py"],

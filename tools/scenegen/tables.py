@@ -2,6 +2,8 @@
 controls and panels."""
 import re
 
+from .inputs import read_json
+
 W, H = 1080, 1920
 
 # Room groups of the game scene: group -> (room number, panel position).
@@ -20,18 +22,24 @@ ROOM_NAMES = {1: "Room 1", 2: "Room 2", 3: "Room 3", 4: "Room 4", 5: "Box room",
               11: "Gate room 11", 12: "Gate room 12", 14: "Switch room", 15: "Great hall",
               16: "Escape 1", 17: "Escape 2", 18: "Result room"}
 
+# The slots of the room groups and the movement controls, the table the
+# logic's names are generated from (tools/gen_slots.py).
+SLOT_FAMILIES = {f["name"]: f for f in read_json("tools/data/room_slots.json")["families"]}
+_MOVES = SLOT_FAMILIES["move"]
+MOVE_GROUP = _MOVES["groups"][0]
+# Handler -> the MoveButton slot whose object is its control.
+MOVE_HANDLERS = {s["handler"]: s["slot"] for s in _MOVES["slots"] if "handler" in s}
+
 # Slot meanings worth a word on screen.
-MEANINGS = {
-    ("MoveButton", 0): "all movement", ("MoveButton", 1): "left", ("MoveButton", 2): "right",
-    ("MoveButton", 3): "up", ("MoveButton", 4): "down", ("MoveButton", 11): "up marker",
-    ("MoveButton", 12): "down marker",
+MEANINGS = {(MOVE_GROUP, s["slot"]): s["word"] for s in _MOVES["slots"] if "word" in s}
+MEANINGS.update({
     ("screenFade", 0): "start-up cover", ("screenFade", 1): "move cover", ("screenFade", 2): "to title",
     ("screenFade", 10): "restart cover",
     ("Button_BGM", 0): "music muted", ("Button_BGM", 1): "music on", ("Button_SE", 0): "sounds muted",
     ("Button_SE", 1): "sounds on",
     ("map8_1", 10): "leave", ("UpperUI", 0): "upper bar", ("UpperUI", 1): "upper bar",
     ("UpperUI", 2): "badge: no treasure", ("UpperUI", 3): "badge: good", ("UpperUI", 4): "badge: perfect",
-}
+})
 for _n in range(1, 11):
     MEANINGS[("CI_Items", _n)] = "item %02d, not held" % _n
     MEANINGS[("CI_Items", 10 + _n)] = "item %02d, variant A" % _n
@@ -54,12 +62,12 @@ LAYERS = {"Title_Obj": (0, -250, 900, 420, "#30405080"), "Title_DemoObj": (0, 20
 # Authored looks the scene starts with where the logic only changes them
 # later: the new game shows room 1 with its movement controls as the room
 # display would draw them (the way up opens with the room's lock).
-INITIAL = {("MoveButton", 0): True, ("MoveButton", 1): True, ("MoveButton", 2): True, ("MoveButton", 4): True,
-           ("MoveButton", 3): False, ("MoveButton", 11): False, ("MoveButton", 12): False,
-           # No escape has been graded yet: start-up shows a badge only for a grade.
-           ("UpperUI", 2): False, ("UpperUI", 3): False, ("UpperUI", 4): False,
-           # Music and sounds play at the start: each switch shows its "on" look.
-           ("Button_BGM", 0): False, ("Button_SE", 0): False}
+INITIAL = {(MOVE_GROUP, s["slot"]): s["shown_at_start"] for s in _MOVES["slots"]}
+INITIAL.update({
+    # No escape has been graded yet: start-up shows a badge only for a grade.
+    ("UpperUI", 2): False, ("UpperUI", 3): False, ("UpperUI", 4): False,
+    # Music and sounds play at the start: each switch shows its "on" look.
+    ("Button_BGM", 0): False, ("Button_SE", 0): False})
 # The music group is silent until the logic starts a piece.
 INITIAL.update({("BGM_obj", s): False for s in range(15)})
 
@@ -135,9 +143,8 @@ def fixed_slot(h):
     m = re.match(r"PushButton_UI_Item(\d\d)(OFF|A_ON|B_ON)$", h)
     if m:  # the item bar: empty look n, A look 10 + n, B look 20 + n
         return "UI_Item[%d]" % (int(m.group(1)) + {"OFF": 0, "A_ON": 10, "B_ON": 20}[m.group(2)])
-    m = re.match(r"PushButton_MapMove_(Left|Right|Up|Down)$", h)
-    if m:  # the four move controls inside MoveButton[0]
-        return "MoveButton[%d]" % {"Left": 1, "Right": 2, "Up": 3, "Down": 4}[m.group(1)]
+    if h in MOVE_HANDLERS:  # the four move controls inside MoveButton[0]
+        return "%s[%d]" % (MOVE_GROUP, MOVE_HANDLERS[h])
     m = re.match(r"PushButton_Ans(\d\d)_DebugCorrect$", h)
     if m:  # the developer panel's correct-answer buttons 161 ... 175
         return "CI_Debug[%d]" % (160 + int(m.group(1)))
