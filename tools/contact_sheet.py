@@ -121,10 +121,15 @@ def shots(scene):
                                                                            "wait 1"]))
     out.append(("medals_all", "all medals", "GameScene", "medals", 1, ["wait 3", "call PushButton_UI_CollectON",
                                                                        "wait 1"]))
-    for n in range(1, 10):
-        out.append(("gallery%02d" % n, "gallery picture %d" % n, "GameScene", "medals", 1,
-                    ["wait 3", "call PushButton_UI_CollectON", "wait 1", "call PushButton_Gallery01_0%d" % n,
-                     "wait 1"]))
+    opened = ["wait 3", "call PushButton_UI_CollectON", "wait 1"]
+    for page in (2, 3):
+        out.append(("gallery_page%d" % page, "gallery page %d" % page, "GameScene", "medals", 1,
+                    opened + ["call PushButton_Gallery0%dMenu" % page, "wait 1"]))
+    for page in (1, 2, 3):
+        for n in range(1, 10):
+            menu = [] if page == 1 else ["call PushButton_Gallery0%dMenu" % page, "wait 1"]
+            out.append(("gallery%d_%d" % (page, n), "gallery page %d, picture %d" % (page, n), "GameScene",
+                        "medals", 1, opened + menu + ["call PushButton_Gallery0%d_0%d" % (page, n), "wait 1"]))
     for e in (1, 2, 3):
         for t in (1, 6):
             out.append(("end%d_%d" % (e, t), "ending %d at %gs" % (e, t), "End%dScene" % e, None, 0, ["wait %g" % t]))

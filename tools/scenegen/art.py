@@ -5,6 +5,8 @@ to assets/art/png/F/ID.png, which a visual names as
 until the library has a picture for it."""
 import re
 
+from . import panels
+
 # Controls drawn as an icon: handler pattern -> picture id.
 ICONS = [
     (r"PushButton_UI_Setting$", "settings"), (r"PushButton_UI_CollectON$", "collection"),
@@ -145,9 +147,18 @@ def place(sc):
             # A switch of the nine: its first, on and off look.
             picture(sc, o, "switch_%d" % (int(m.group(1)) // 10))
             continue
-        m = re.match(r"CI_Gallery0([123])\[([1-9])\]$", name)
+        m = re.match(r"CI_Gallery0([123])\[(1?[1-9])\]$", name)
+        if m and (m.group(1) != "1" or int(m.group(2)) < 10):
+            # Picture n of page p, and on pages 2 and 3 its entry [10 + n]:
+            # the pages hold pictures 1-9, 10-18 and 19-27.
+            picture(sc, o, "gallery%02d" % panels.gallery_number(int(m.group(1)), int(m.group(2)) % 10))
+            continue
+        m = re.match(r"CI_Gallery0[123]\[10\]$", name)
         if m:
-            picture(sc, o, "gallery%02d" % int(m.group(2)))
+            picture(sc, o, "panel")
+            continue
+        if name == "CI_Gallery01[11]":
+            picture(sc, o, "badge_3")
             continue
         if PANEL_FRAME.match(name) and o.get("blocks_taps"):
             if picture(sc, o, "panel"):

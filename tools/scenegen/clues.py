@@ -214,6 +214,11 @@ def panel_marks(sc, nn, lock):
                     "visual": {"text_key": lock["panel_text"], "font_size": 32, "color": "#f4ead8"}}, view)
 
 
+# The item close-up lies on the parchment: its words in dark ink, the
+# treasure's name in deep gold, the copy's in slate.
+NAME_INK = {"A": "#8a5a10", "B": "#454a58"}
+
+
 def item_words(sc):
     """Each item close-up names its item and describes it; the empty look
     says the item is still to be found."""
@@ -224,10 +229,10 @@ def item_words(sc):
                 continue
             name = "item.%02d.%s.name" % (n, key) if key else "item.none"
             sc.add({"name": view + " name", "pos": [0, 430], "size": [900, 70],
-                    "visual": {"text_key": name, "font_size": 40, "color": "#f0c850" if key == "A" else "#e0e6f0"}}, view)
+                    "visual": {"text_key": name, "font_size": 40, "color": NAME_INK.get(key, INK)}}, view)
             if key:
-                sc.add({"name": view + " words", "pos": [0, -460], "size": [900, 160],
-                        "visual": {"text_key": "item.%02d.%s.desc" % (n, key), "font_size": 28, "color": "#f4ead8"}},
+                sc.add({"name": view + " words", "pos": [0, -470], "size": [900, 240],
+                        "visual": {"text_key": "item.%02d.%s.desc" % (n, key), "font_size": 30, "color": INK}},
                        view)
 
 

@@ -27,7 +27,7 @@ def new_control(sc, h, parent, label=None, suffix=""):
     if closer:
         pos = (420, 730)  # top right of the frame, beside its title
     elif re.match(r"CI_Gallery0\d\[10\]$", parent):
-        pos = [(400, 580), (-300, -560), (300, -560)][min(k, 2)]
+        pos = [(436, 540), (-300, -610), (300, -610)][min(k, 2)]  # the close where the page's is
         label = label or {"PushButton_Gallery0_MoveButton_L": "< previous",
                           "PushButton_Gallery0_MoveButton_R": "next >"}.get(h)
     elif re.match(r"CI_Gallery01\[2\d\]$", parent):

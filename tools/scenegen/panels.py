@@ -45,14 +45,17 @@ def debug_panel(sc, ss):
 def gallery_page(sc, g, ss):
     """A gallery page: its entries in a three-by-three grid in the page view
     [20] (page 1: the locked look [20 + n] and the medal look [30 + n] of
-    medal n in one place; pages 2 and 3: entry [10 + n]), and over it the
-    picture view [10] holding the nine pictures [1] ... [9] in one place."""
+    medal n in one place; pages 2 and 3: entry [10 + n], a small copy of
+    its picture), and over it the picture view [10], a whole parchment of
+    its own over the page (its close control where the page's is, which it
+    covers), holding the nine pictures [1] ... [9] in one place, each with
+    its caption under it."""
     page = int(g[-1])
     frame = sc.frame_of(g, "Gallery page %d" % page)
     view = sc.slot_obj(g, 20, (0, -40), (980, 1200), frame["name"], fill="#2a3448")
     view["active"] = False
     view["visual"]["label"] = ""
-    cells = {n: (-300 + 300 * ((n - 1) % 3), 380 - 260 * ((n - 1) // 3)) for n in range(1, 10)}
+    cells = {n: (-300 + 300 * ((n - 1) % 3), 340 - 260 * ((n - 1) // 3)) for n in range(1, 10)}
     for s in sorted(set(ss)):
         n = s % 10
         if page == 1 and 21 <= s <= 39 and s != 30:
@@ -60,23 +63,37 @@ def gallery_page(sc, g, ss):
             o["visual"]["label"] = ("Medal %d" % n) if s > 30 else "?"
             o["active"] = s < 30  # no medal is found at the start
         elif page > 1 and 11 <= s <= 19:
-            o = sc.slot_obj(g, s, cells[n], (260, 220), view["name"], fill="#2f5f6f")
+            # A small copy of the picture, in the picture's own proportions.
+            o = sc.slot_obj(g, s, cells[n], (176, 220), view["name"], fill="#2f5f6f")
             o["visual"]["label"] = "Picture %d" % n
-    shown = sc.slot_obj(g, 10, (0, -40), (980, 1300), frame["name"], fill="#1c2230", blocks=True)
+    shown = sc.slot_obj(g, 10, (0, 0), (1040, 1560), frame["name"], fill="#1c2230", blocks=True)
     shown["active"] = False
     shown["visual"]["label"] = ""
     for s in sorted(set(ss)):
         if 1 <= s <= 9:
-            o = sc.slot_obj(g, s, (0, 60), (800, 800), shown["name"], fill=PALETTE[s % len(PALETTE)])
+            o = sc.slot_obj(g, s, (0, 170), (624, 780), shown["name"], fill=PALETTE[s % len(PALETTE)])
             o["visual"]["label"] = "Page %d, picture %d" % (page, s)
             o["visual"]["font_size"] = 36
             o["active"] = False
+            sc.add({"name": "%s caption" % o["name"], "pos": [0, -470], "size": [900, 130],
+                    "visual": {"text_key": "gallery.%02d.caption" % gallery_number(page, s), "font_size": 30,
+                               "color": "#3a2410"}}, o["name"])
         elif page == 1 and s in (11, 12):
-            o = sc.slot_obj(g, s, (-200 + 400 * (s - 11), -420), (300, 80), shown["name"], fill="#6f5f2f")
-            o["visual"]["label"] = "all medals: extra %d" % (s - 10)
+            # Shown once every medal is found: a gold badge and its words.
+            if s == 11:
+                o = sc.slot_obj(g, s, (-380, -420), (120, 120), shown["name"], fill="#6f5f2f")
+                o["visual"]["label"] = ""
+            else:
+                o = sc.slot_obj(g, s, (70, -420), (760, 80), shown["name"], visual=False)
+                o["visual"] = {"text_key": "gallery.complete", "font_size": 32, "color": "#7a5418"}
     rest = [s for s in sorted(set(ss)) if s not in sc.groups.get(g, {})]
     for s, pos in zip(rest, grid_positions(len(rest), 6, 168, 60, 660)):
         sc.slot_obj(g, s, pos, (160, 54), frame["name"])
+
+
+def gallery_number(page, n):
+    """The number of picture n of a gallery page among all twenty-seven."""
+    return 9 * (page - 1) + n
 
 
 def hint_board(sc):
