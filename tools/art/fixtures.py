@@ -91,6 +91,51 @@ def door_pieces():
                f"centre door, {'left' if side == 'l' else 'right'} leaf alone (swings on its outer edge)")
 
 
+def arched_leaf(side):
+    """A centre door's leaf cut to its half of the arch, the size and place
+    it has in the closed doors (the left one at x 30, the right at x 210 of
+    the 440 x 620 picture): the scene swings it on its outer edge."""
+    w, h = DOOR_W / 2 - 20, DOOR_H - 10
+    x0 = 30 if side == "l" else DOOR_W / 2 - 10
+    d = Doc(int(w), int(h))
+    k = n(h / (DOOR_H - 40))
+    arch = arch_d(30 - x0, 0, DOOR_W - 60, h)
+    clip = d.use_def("lclip" + side, f'<clipPath id="lclip{side}"><path d="{arch}"/></clipPath>')
+    d.add(g([g(door_leaf(d, side, 3 if side == "l" else 4), transform=f"scale(1 {k})")], clip_path=clip))
+    d.add(path(arch, fill="none", stroke=INK, stroke_width=5))
+    return d
+
+
+def portcullis_arch():
+    """The first-floor gate's grid cut to the arch of the centre doors, so
+    it stands in front of them."""
+    w, h = DOOR_W - 60, DOOR_H - 10
+    d = Doc(w, h)
+    clip = d.use_def("pclip", f'<clipPath id="pclip"><path d="{arch_d(0, 0, w, h)}"/></clipPath>')
+    d.add(g([portcullis(d, w, h - 10)], clip_path=clip))
+    return d
+
+
+def box_door(side):
+    """One of the box room's box doors alone, the size of its half of the
+    opening (122 x 234), to swing on its outer edge."""
+    w, h = 122, 234
+    d = Doc(w, h)
+    d.add(planks(d, 0, 0, w, h, 40 if side == "l" else 41, vertical=True, count=2))
+    d.add(rect(0, 0, w, h, fill="none", stroke=INK, stroke_width=4))
+    d.add(circle(w - 22 if side == "l" else 22, h / 2, 10, fill=gold(d), stroke=INK, stroke_width=3))
+    return d
+
+
+def wall_piece(k):
+    """One of the three courses a sliding wall parts into, top to bottom."""
+    d = Doc(SLAB_W, SLAB_H // 3)
+    d.add(slab(d, SLAB_W, SLAB_H // 3, 22 + k, carve=False))
+    d.add(rect(24, 20, SLAB_W - 48, SLAB_H // 3 - 40, rx=6, fill="none", stroke="#000", stroke_width=4,
+               opacity=0.3))
+    return d
+
+
 def doors(open_):
     d = Doc(DOOR_W, DOOR_H)
     d.add(arch_frame(d, 30, 10, DOOR_W - 60, DOOR_H - 10, 28, 7))
@@ -539,12 +584,21 @@ def exitgate(open_):
 
 def entries():
     yield from door_pieces()
+    for side in ("l", "r"):
+        yield (f"fixtures/doorleaf_{side}", arched_leaf(side),
+               f"centre door, {'left' if side == 'l' else 'right'} leaf cut to its half of the arch")
+    yield "fixtures/portcullis_arch", portcullis_arch(), "the first-floor gate's grid cut to the centre doors' arch"
+    for side in ("l", "r"):
+        yield (f"fixtures/boxdoor_{side}", box_door(side),
+               f"the box room's box, its {'left' if side == 'l' else 'right'} door alone (swings open)")
     yield "fixtures/doors_closed", doors(False), "the centre doors in their arch, closed"
     yield "fixtures/doors_open", doors(True), "the centre doors swung back, stairs up beyond"
     for st, what in (("closed", "down"), ("raised", "held at the top of its arch"), ("open", "gone up out of sight")):
         yield f"fixtures/gate_{st}", gate(st), f"the centre gate: an iron portcullis in a stone arch, {what}"
     yield "fixtures/portcullis", portcullis_piece(), "the centre gate's iron grid alone, for raising"
     yield "fixtures/wall_closed", wall_slab(), "a sliding stone slab of a wall, closed"
+    for k in (1, 2, 3):
+        yield f"fixtures/wallpiece_{k}", wall_piece(k), f"course {k} of a sliding wall, top to bottom (slides aside)"
     yield "fixtures/wall_open", wall_gap(), "the same place with the slab slid away: a dark opening"
     for top in (True, False):
         d = Doc(HALF_W, HALF_H)

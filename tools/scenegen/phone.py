@@ -23,8 +23,8 @@ def place(sc):
     sc.parent = parents
     fixed(sc)
     for pname, kids in sorted(children_of(sc).items()):
-        if pname == DEV or under(parents, pname, DEV):
-            continue
+        if pname == DEV or under(parents, pname, DEV) or pname in getattr(sc, "laid_out", ()):
+            continue  # a drawn room sets its controls at their fixtures
         spread(sc, pname, kids)
     for name, o in sc.objects.items():
         if tappable(o) and not under(parents, name, DEV):
@@ -83,7 +83,8 @@ def fixed(sc):
             i = (s - 1) % 10
             o["pos"] = [-400 + 200 * (i % 5), 78 if i < 5 else -78]
             o["size"] = [150, 150]
-    moves = {1: (-462, 40, 150, 260), 2: (462, 40, 150, 260), 3: (0, 600, 300, 144), 4: (0, -440, 300, 144),
+    # The arrows are round buttons: square, so their pictures keep their shape.
+    moves = {1: (-462, 40, 160, 160), 2: (462, 40, 160, 160), 3: (0, 585, 160, 160), 4: (0, -440, 160, 160),
              11: (0, 600, 200, 40), 12: (0, -440, 200, 40)}
     for s, (x, y, w, h) in moves.items():
         o = sc.objects.get("MoveButton[%d]" % s)

@@ -2,7 +2,7 @@
 object tree, so the order of passes is the drawing order of the roots."""
 import importlib
 
-from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, phone, rooms, title, words
+from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, phone, roomart, rooms, title, words
 from .model import Scene
 
 
@@ -37,6 +37,7 @@ def build(name, facts, inputs, old):
     output.picture_lists(sc)
     locks.place_symbols(sc)
     art.place(sc)
+    roomart.place(sc)
     phone.place(sc)
     words.place(sc)
     clues = clue_pass()

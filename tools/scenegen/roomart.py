@@ -1,0 +1,615 @@
+"""The rooms as drawn places: every door, box, gate, stand, socket and eye
+of a room stands at its own spot on the room's wall or floor, each of its
+looks (closed, open, holding the treasure A or the copy B) a picture laid
+at that same spot, and the room's controls are the fixtures themselves or
+clear hit areas over them.
+
+Coordinates are the room's own: x right, y up, the middle of the
+1060 x 1500 backdrop at (0, 0); its floor begins at y = -430. The move
+arrows keep the edges (x beyond +-380 at mid height, the top and the foot
+in the middle), the item bar lies below y = -530 and the upper bar above
+y = 662, so the fixtures stand within those.
+
+The moving pieces of a fixture (door leaves, wall courses, box doors) go
+under the slot of the look they belong to, so hiding the closed doors hides
+their leaves too; the slot names, handles and clips stay as they are."""
+import re
+
+from .art import raster_of
+from .tables import ROOM_NAMES
+
+CLEAR = {"shape": "rect", "fill": "#00000000", "line": "#00000000"}
+MIN = 144
+
+
+class Room:
+    """One room being laid out: its object, its group and what it holds."""
+
+    def __init__(self, sc, number, group):
+        self.sc = sc
+        self.name = ROOM_NAMES[number]
+        self.obj = sc.objects.get(self.name)
+        self.group = group
+        self.decos = 0
+
+    def ok(self):
+        return self.obj is not None and "picture" in self.obj.get("visual", {})
+
+    def slot(self, s, group=None):
+        return self.sc.objects.get("%s[%d]" % (group or self.group, s))
+
+    def size_of(self, pid, w=None, h=None):
+        aw, ah = self.sc.inputs.art[pid]["size"]
+        if w is None:
+            w = h * aw / ah
+        if h is None:
+            h = w * ah / aw
+        return [round(w, 1), round(h, 1)]
+
+    def look(self, o, pid, x, y, w=None, h=None, anchor=None):
+        """Object o drawn as picture pid at (x, y), its width w (or height h)
+        keeping the picture's proportions."""
+        if o is None or raster_of(self.sc, pid) is None:
+            return None
+        o["pos"] = [x, y]
+        o["size"] = self.size_of(pid, w, h)
+        o["visual"] = {"picture": raster_of(self.sc, pid)}
+        if anchor:
+            o["anchor"] = anchor
+        return o
+
+    def hole(self, o):
+        """A look the room does not draw: no picture, out of sight."""
+        if o is not None:
+            o["visual"] = dict(CLEAR)
+
+    def deco(self, pid, x, y, w=None, h=None, under=None):
+        """A picture of the room that never changes (an archway, an open
+        box's inside, a pedestal), drawn under every look of the room."""
+        path = raster_of(self.sc, pid)
+        if path is None:
+            return None
+        self.decos += 1
+        o = {"name": "%s %s %d" % (self.name, pid, self.decos), "pos": [x, y], "size": self.size_of(pid, w, h),
+             "visual": {"picture": path}}
+        self.sc.objects[o["name"]] = o
+        kids = self.obj.setdefault("children", [])
+        kids.insert(self.first_slot_index(), o)
+        return o
+
+    def first_slot_index(self):
+        kids = self.obj.get("children", [])
+        for i, c in enumerate(kids):
+            if not c["name"].startswith(self.name + " "):
+                return i
+        return len(kids)
+
+    def control(self, handler, x, y, w, h, pid=None):
+        """The room's control for a handler: a fixture picture, or a clear
+        hit area over the looks that show the fixture's state."""
+        o = self.sc.objects.get("Control " + handler[len("PushButton_"):])
+        if o is None:
+            return None
+        o["pos"] = [x, y]
+        if pid and raster_of(self.sc, pid):
+            o["size"] = self.size_of(pid, w, None)
+            if o["size"][1] < h:
+                o["size"] = self.size_of(pid, None, h)
+            o["visual"] = {"picture": raster_of(self.sc, pid)}
+        else:
+            o["size"] = [max(w, MIN), max(h, MIN)]
+            o["visual"] = dict(CLEAR)
+        return o
+
+    def hit(self, o, w, h):
+        """A slot that is itself a control: a clear hit area of at least
+        the minimum size."""
+        if o is not None:
+            o["size"] = [max(w, MIN), max(h, MIN)]
+            o["visual"] = dict(CLEAR)
+
+    def under(self, child, parent):
+        """Moves look child under look parent, keeping where it stands."""
+        if child is None or parent is None:
+            return
+        self.obj["children"].remove(child)
+        child["pos"] = [child["pos"][0] - parent["pos"][0], child["pos"][1] - parent["pos"][1]]
+        parent.setdefault("children", []).append(child)
+
+    def before(self, first, other):
+        """Draws look first before (under) look other."""
+        kids = self.obj["children"]
+        if first in kids and other in kids and kids.index(first) > kids.index(other):
+            kids.remove(first)
+            kids.insert(kids.index(other), first)
+
+    def to_front_of_slots(self, o):
+        """A control drawn under the room's looks (behind a wall that must
+        cover it until it opens)."""
+        kids = self.obj["children"]
+        if o in kids:
+            kids.remove(o)
+            kids.insert(self.first_slot_index(), o)
+
+    def held(self, slots, item, x, y, w):
+        """The A and B looks of a socket: item's treasure and copy at the
+        socket's spot."""
+        for s, v in zip(slots, "AB"):
+            self.look(self.slot(s), "item%02d_%s" % (item, v), x, y, w)
+
+
+def place(sc):
+    if not sc.game or not sc.inputs.art:
+        return
+    sc.laid_out = set()
+    for n in range(1, 5):
+        first_floor(sc, n)
+    box_room(sc)
+    for n in range(9, 13):
+        gate_room(sc, n)
+    switch_room(sc)
+    great_hall(sc)
+    motion(sc)
+    tweens(sc)
+    # The move cover only stops taps while a move is under way: the rooms'
+    # own covers do the fading.
+    # The arrows' markers are drawn by the arrows themselves.
+    for s in (11, 12):
+        marker = sc.objects.get("MoveButton[%d]" % s)
+        if marker is not None:
+            marker["visual"] = dict(CLEAR)
+    move_cover = sc.objects.get("screenFade[1]")
+    if move_cover is not None:
+        move_cover["visual"] = dict(CLEAR)
+
+
+def hide_rest(r, keep):
+    """Every look of the room not drawn here stays out of sight."""
+    for c in r.obj.get("children", []):
+        if c["name"] in keep or c.get("on_tap") or "picture" in c.get("visual", {}):
+            continue
+        if c.get("visual", {}).get("shape"):
+            c["visual"] = dict(CLEAR)
+
+
+def door_spot(r, x, y, w, g=None):
+    """The centre doors: the open archway under everything, the closed
+    doors as two leaves under the closed look, the gate's grid in front."""
+    arch = r.deco("doors_open", x, y, w)
+    aw, ah = arch["size"]
+    k = aw / 440.0
+    top = y + ah / 2 - 10 * k
+    leaf_h = 610 * k
+    cy = top - leaf_h / 2
+    doors = r.slot(7, g)
+    if doors is not None:
+        doors["pos"], doors["size"] = [x, cy], [380 * k, leaf_h]
+        r.hole(doors)
+        for s, pid, edge, anchor in ((8, "doorleaf_l", x - aw / 2 + 30 * k, [0, 0.5]),
+                                     (9, "doorleaf_r", x + aw / 2 - 30 * k, [1, 0.5])):
+            leaf = r.look(r.slot(s, g), pid, edge, cy, 200 * k, leaf_h, anchor)
+            r.under(leaf, doors)
+    r.look(r.slot(10, g), "portcullis_arch", x, cy, 380 * k, leaf_h)
+    return arch
+
+
+def sliding_wall(r, closed, pieces, x, y, w):
+    """A sliding wall: its dark opening drawn on the wall, the closed look
+    holding the three courses that slide aside."""
+    r.deco("wall_open", x, y, w)
+    o = r.slot(closed)
+    if o is None:
+        return
+    h = w * 600 / 360.0
+    o["pos"], o["size"] = [x, y], [w, h]
+    r.hole(o)
+    for k, s in enumerate(pieces):
+        piece = r.look(r.slot(s), "wallpiece_%d" % (k + 1), x, y + h / 3 - k * h / 3, w, h / 3)
+        r.under(piece, o)
+
+
+def first_floor(sc, n):
+    g = "map1_%d" % n
+    r = Room(sc, n, g)
+    if not r.ok():
+        return
+    sc.laid_out.add(r.name)
+    # The centre wall: the doors and their gate, the gate's lock above.
+    door_spot(r, 0, -150, 330)
+    r.control("PushButton_Map1_%d_Ans%02d" % (n, n + 6), 0, 200, 150, 150, "lockpanel_closed")
+    r.control("PushButton_Map1_%d_WallTop" % n, 0, 410, 202, MIN, "plaque")
+    # The left wall: its slab over a dark opening, the niche above it.
+    sliding_wall(r, 15, (16, 17, 18), -270, 170, 200)
+    r.control("PushButton_Map1_%d_WallLeft" % n, -270, 170, 200, 333)
+    r.deco("niche_%02d" % n, -270, 440, 144)
+    r.control("PushButton_Map1_%d_Item%02dB" % (n, n), -270, 440, 144, 168)
+    r.held((22, 23), n, -270, 430, 86)
+    # The key box on the floor, its code lock on the wall above it.
+    for s, pid in ((1, "keybox_closed"), (2, "keybox_open")):
+        r.look(r.slot(s), pid, -265, -330, 210)
+    r.control("PushButton_Map1_%d_Box01" % n, -265, -330, 210, 171)
+    r.control("PushButton_Map1_%d_Ans%02d" % (n, n), -265, -130, 150, 150, "lockpanel_closed")
+    # The right wall: its slab, and below it the stone lion whose eye
+    # takes the room's stone; asleep while the wall is shut.
+    sliding_wall(r, 11, (12, 13, 14), 270, 170, 200)
+    r.look(r.slot(4), "eye_socket_%d" % n, 270, -250, 220)
+    r.look(r.slot(5), "eye_socket_%d_awake" % n, 270, -250, 220)
+    r.held((20, 21), n, 270 + 22, -250 + 8, 56)
+    r.control("PushButton_Map1_%d_WallRight" % n, 270, -250, 220, 220)
+    r.control("PushButton_Map1_%d_Que%02d" % (n, n), 270, 440, 202, MIN, "plaque")
+    hide_rest(r, ())
+
+
+def box_room(sc):
+    r = Room(sc, 5, "map2_1")
+    if not r.ok():
+        return
+    sc.laid_out.add(r.name)
+    # The box with four eyes, standing in the middle of the first view:
+    # everything of it goes under the box, which rises as a whole.
+    x, y, w = 0, -130, 460
+    box = r.look(r.slot(2), "eyebox_4", x, y, w)
+    if box is None:
+        return
+    k = w / 560.0
+    h = 620 * k
+
+    def at(px, py):
+        return [x - w / 2 + px * k, y + h / 2 - py * k]
+
+    for i, (px, py) in enumerate([(120, 160), (440, 160), (120, 240), (440, 240)]):
+        eye = r.look(r.slot(3 + i), "eye_closed", *at(px, py), w=120 * k)
+        r.under(eye, box)
+    sx, sy = at(280, 415)
+    seal = r.slot(7)
+    if seal is not None:
+        r.look(seal, "seal_recess", sx, sy, 150)
+        r.under(seal, box)
+    r.held((8, 9), 10, sx, sy, 110)
+    r.under(r.slot(8), box)
+    r.under(r.slot(9), box)
+    shut = r.slot(10)
+    if shut is not None:
+        r.hole(shut)
+        r.under(shut, box)
+    for s, pid, px, anchor in ((12, "boxdoor_l", 158, [0, 0.5]), (11, "boxdoor_r", 402, [1, 0.5])):
+        d = r.look(r.slot(s), pid, at(px, 0)[0], sy, 122 * k, 234 * k, anchor)
+        r.under(d, box)
+    hide_rest(r, ())
+
+
+def gate_room(sc, n):
+    g = "map3_%d" % (n - 8)
+    item = n - 3
+    r = Room(sc, n, g)
+    if not r.ok():
+        return
+    sc.laid_out.add(r.name)
+    tag = "Map3_%d" % (n - 8)
+    # The centre wall: two halves that part up and down in front of the
+    # inner gate's two halves, which slide aside; the dark way behind.
+    cx, cy, w = 0, -110, 300
+    r.deco("wallhalf_open", cx, cy, w)
+    hh = w * 320 / 500.0
+    for s, pid, x, anchor in ((14, "innergate_l", cx - w / 2, [0, 0.5]), (15, "innergate_r", cx + w / 2, [1, 0.5])):
+        r.look(r.slot(s), pid, x, cy, w / 2, 2 * hh, anchor)
+    r.look(r.slot(11), "wallhalf_top", cx, cy + hh / 2, w)
+    r.look(r.slot(12), "wallhalf_bottom", cx, cy - hh / 2, w)
+    for s in (11, 12):
+        for t in (14, 15):
+            r.before(r.slot(t), r.slot(s))
+    # The glass case above the wall, the key socket and the lock beside
+    # the shield.
+    r.deco("glasscase_%02d" % item, 0, 236, MIN)
+    r.control("PushButton_%s_WallC_Item%02dA" % (tag, item), 0, 236, MIN, 165)
+    r.held((19, 20), item, 0, 226, 100)
+    r.deco("keyplate", -270, 330, 150)
+    r.control("PushButton_%s_WallTop" % tag, -270, 330, 150, 150)
+    r.held((21, 22), 5, -270, 330, 96)
+    r.control("PushButton_%s_Ans%02d" % (tag, n + 2), 270, 330, 150, 150, "lockpanel_closed")
+    side = -270 if n != 11 else 270
+    r.control("PushButton_%s_Wall%s" % (tag, "Left" if n != 11 else "Right"), side, 110, 202, MIN, "plaque")
+    # The box stand (out once the lock is solved) on the left of the floor,
+    # the loose copy on the right.
+    r.look(r.slot(16), "stand_%02d" % item, -270, -290, 170)
+    r.control("PushButton_%sBox_Use%02d_1" % (tag, item), -270, -290, 170, 196)
+    r.held((17, 18), item, -270, -262, 84)
+    loose = r.slot(4)
+    if loose is not None and raster_of(sc, "item%02d_B" % item):
+        r.look(loose, "item%02d_B" % item, 215 if n == 12 else 270, -340, 150)
+    if n == 12:
+        # Room 12's chest: its closed look lifts off the open one.
+        r.look(r.slot(25), "box_open", 380, -310, 170)
+        r.look(r.slot(23), "box_closed", 380, -310, 170)
+        r.before(r.slot(25), r.slot(23))
+    hide_rest(r, ())
+
+
+def switch_room(sc):
+    r = Room(sc, 14, "map4_1")
+    if not r.ok():
+        return
+    sc.laid_out.add(r.name)
+    # Three iron boxes: the two locked ones on the floor, the key box over
+    # the key stand; each box's door is its closed look over the open one.
+    for s, handler, x, y in ((14, "BoxL01", -270, -260), (15, "BoxR01", 270, -260), (13, "BoxC01", 0, -10)):
+        r.deco("ironbox_open", x, y, 190)
+        r.look(r.slot(s), "ironbox_closed", x, y, 190)
+        r.control("PushButton_Map4_1_" + handler, x, y, 190, 154)
+    r.deco("keystand", 0, -300, 150)
+    r.control("PushButton_Map4_1_Use05_1", 0, -300, 150, 213)
+    r.held((16, 17), 5, 0, -238, 72)
+    for handler, x in (("WallLeft", -290), ("WallTop", 0), ("WallRight", 290)):
+        r.control("PushButton_Map4_1_" + handler, x, 430 if x else 450, 202, MIN, "plaque")
+    hide_rest(r, ())
+
+
+PEDESTALS = {1: (-420, -300), 2: (-270, -300), 3: (-420, -80), 4: (-270, -80),
+             6: (270, -300), 7: (420, -300), 8: (270, -80), 9: (420, -80)}
+
+
+def great_hall(sc):
+    r = Room(sc, 15, "map5_1")
+    if not r.ok():
+        return
+    sc.laid_out.add(r.name)
+    # The eight offering pedestals, four each side; the socket button of
+    # each is a clear area over it, the offering lies on its top.
+    for item, (x, y) in PEDESTALS.items():
+        r.deco("pedestal_%02d" % item, x, y, 110)
+        s = item if item < 5 else item
+        r.hit(r.slot(s), 144, 180)
+        if r.slot(s) is not None:
+            r.slot(s)["pos"] = [x, y]
+        r.held((30 + item, 40 + item), item, x, y + 42, 74)
+    # The big wall in the middle: behind it the exit gate and the seal's
+    # socket; its halves slide apart.
+    wx, wy, ww = 0, 150, 480
+    wh = ww * 920 / 1080.0
+    r.deco("bigwall_open", wx, wy, ww)
+    r.deco("exitgate_open", wx, wy - 10, 220)
+    gate = r.look(r.slot(51), "exitgate_closed", wx, wy - 10, 220)
+    exit_ = r.control("PushButton_Map5_1_ExitCheck", wx, wy - 10, 220, 282)
+    r.to_front_of_slots(exit_)
+    seal = r.slot(12)
+    if seal is not None:
+        r.deco("seal_recess", -170, wy - 100, MIN)
+        r.hit(seal, MIN, MIN)
+        seal["pos"] = [-170, wy - 100]
+    r.held((40, 50), 10, -170, wy - 100, 100)
+    for s, pid, x in ((26, "bigwall_l", wx - ww / 4), (21, "bigwall_r", wx + ww / 4)):
+        half = r.look(r.slot(s), pid, x, wy, ww / 2, wh)
+        if half is not None:
+            half["blocks_taps"] = True
+            half["anchor"] = [0, 0.5] if s == 26 else [1, 0.5]
+            half["pos"] = [wx - ww / 2, wy] if s == 26 else [wx + ww / 2, wy]
+    del gate
+    # The key socket under the wall, the hall's lock and its words.
+    r.deco("keyplate", 0, -170, 150)
+    r.control("PushButton_Map5_1_Use05_10", 0, -170, 150, 150)
+    r.held((35, 45), 5, 0, -170, 92)
+    r.control("PushButton_Map5_1_Ans15", 170, -170, 150, 150, "lockpanel_closed")
+    r.control("PushButton_Map5_1C_Que15", 0, 390, 202, MIN, "plaque")
+    r.control("PushButton_Map5_1L_Messege01", -330, 390, 202, MIN, "plaque")
+    r.control("PushButton_Map5_1R_Messege01", 330, 390, 202, MIN, "plaque")
+    hide_rest(r, ())
+
+
+# ---------------------------------------------------------------- motion
+#
+# The clips of a room's moving pieces, written once the pieces stand where
+# they are drawn (a clip's values are absolute: its x and y are the piece's
+# own place). The clip names are the logic's; what they move is the room's.
+
+SWING = 1.2   # a door or a box door swinging
+SLIDE = 1.6   # a wall course sliding into its pocket
+LIFT = 2.0    # a gate or a wall half going up or down
+
+
+def clip(d, **tracks):
+    return {"duration": d, "tracks": {k: v for k, v in tracks.items()}}
+
+
+def set_clips(o, clips, default=None):
+    """Gives object o these clips (by the logic's names); the default clip,
+    if the logic plays one, is the one named."""
+    if o is None:
+        return
+    anim = o.setdefault("animator", {"clips": {}})
+    for name, c in clips.items():
+        if name:  # the logic's unnamed clip is the default one
+            anim["clips"][name] = c
+    if default is not None:
+        anim["clips"]["Default"] = clips[default]
+        anim["default"] = "Default"
+
+
+def hinge(o, opening, closing, default=None, d=SWING):
+    """A leaf on a hinge at its outer edge (its anchor): opening it turns it
+    edge-on, so it narrows to a sliver; closing brings it back."""
+    if o is None:
+        return
+    c = {}
+    for name in opening:
+        c[name] = clip(d, scale_x=[[0, 1], [d * 0.3, 0.8], [d, 0.12]])
+    for name in closing:
+        c[name] = clip(d, scale_x=[[0, 0.12], [d * 0.7, 0.8], [d, 1]])
+    set_clips(o, c, default)
+
+
+def pose(value_open, value_shut, prop, names_open=(), names_shut=()):
+    return dict({n: clip(0, **{prop: [[0, value_open]]}) for n in names_open},
+                **{n: clip(0, **{prop: [[0, value_shut]]}) for n in names_shut})
+
+
+def pocket(o, opening, closing, delay, default=None, open_stop=(), shut_stop=()):
+    """A piece that slides into the wall beside it: anchored at that edge,
+    it shrinks into it, after `delay` (the courses go one after another)."""
+    if o is None:
+        return
+    d = SLIDE + delay
+    c = {}
+    for name in opening:
+        c[name] = clip(d, scale_x=[[0, 1], [delay, 1], [d, 0]])
+    for name in closing:
+        c[name] = clip(d, scale_x=[[0, 0], [delay, 0], [d, 1]])
+    c.update(pose(0, 1, "scale_x", open_stop, shut_stop))
+    set_clips(o, c, default)
+
+
+def lid(o, opening, closing, default=None, open_stop=(), shut_stop=(), rise=36, d=0.9):
+    """A closed look lifting off its open look below: it rises a little
+    and fades, showing the open box under it; closing sets it back."""
+    if o is None:
+        return
+    x, y = o["pos"]
+    c = {}
+    for name in opening:
+        c[name] = clip(d, y=[[0, y], [d, y + rise]], alpha=[[0, 1], [d * 0.3, 1], [d, 0]])
+    for name in closing:
+        c[name] = clip(d, y=[[0, y + rise], [d, y]], alpha=[[0, 0], [d * 0.7, 1], [d, 1]])
+    for name in open_stop:
+        c[name] = clip(0, y=[[0, y + rise]], alpha=[[0, 0]])
+    for name in shut_stop:
+        c[name] = clip(0, y=[[0, y]], alpha=[[0, 1]])
+    set_clips(o, c, default)
+
+
+def settle(o):
+    """An item put into a socket: it drops in and settles."""
+    if o is None:
+        return
+    x, y = o["pos"]
+    set_clips(o, {"": clip(0.5, y=[[0, y + 30], [0.35, y - 4], [0.5, y]], alpha=[[0, 0], [0.2, 1]])}, "")
+
+
+def cover(o, room_obj):
+    """A room's own cover over all its looks: dark as the player leaves,
+    clearing as the player arrives, so a room change fades."""
+    if o is None or room_obj is None:
+        return
+    o["pos"], o["size"] = [0, 0], list(room_obj["size"])
+    o["visual"] = {"shape": "rect", "fill": "#000000", "line": "#00000000"}
+    o["alpha"] = 0
+    kids = room_obj["children"]
+    if o in kids:
+        kids.remove(o)
+        kids.append(o)
+    anim = o.setdefault("animator", {"clips": {}})
+    for name in list(anim["clips"]):
+        if name in ("Idle", "Default"):
+            continue
+        low = name.lower()
+        if "stop" in low:
+            anim["clips"][name] = clip(0.45, alpha=[[0, 1], [0.45, 0]])
+        else:
+            anim["clips"][name] = clip(0.45, alpha=[[0, 0], [0.45, 1]])
+    anim["clips"]["Idle"] = clip(0, alpha=[[0, 0]])
+    anim["clips"]["Default"] = anim["clips"]["Idle"]
+    anim["default"] = "Default"
+
+
+def motion(sc):
+    """Every room's moving pieces, once they stand where they are drawn."""
+    if not sc.game or not getattr(sc, "laid_out", None):
+        return
+    obj = sc.objects.get
+    for n in range(1, 5):
+        g = "map1_%d" % n
+        hinge(obj("%s[8]" % g), [""], ["Map1C_DoopTop_Close"], "")
+        hinge(obj("%s[9]" % g), [""], ["Map1C_DoorBottom_Close"], "")
+        for side, first in (("L", 16), ("R", 12)):
+            for k in range(3):
+                o = obj("%s[%d]" % (g, first + k))
+                if o is None:
+                    continue
+                w = o["size"][0]
+                # anchored at the wall's outer edge, where its pocket is
+                o["anchor"] = [0, 0.5] if side == "L" else [1, 0.5]
+                o["pos"][0] = -w / 2 if side == "L" else w / 2
+                default = "" if side == "R" else None
+                pocket(o, ["Map1%s_Wall%d_Open" % (side, k + 1)] + ([""] if side == "R" else []),
+                       ["Map1%s_Wall%d_Close" % (side, k + 1)], 0.35 * k, default)
+        cover(obj("%s[0]" % g), obj(ROOM_NAMES[n]))
+    # The box room: the box rises on its socket's filling; its doors swing.
+    box = obj("map2_1[2]")
+    if box is not None:
+        x, y = box["pos"]
+        set_clips(box, {"Map2_Box_Open": clip(LIFT, y=[[0, y], [LIFT, y + 110]]),
+                        "Map2_Box_Close": clip(LIFT, y=[[0, y + 110], [LIFT, y]]),
+                        "Map2_Box_OpenStop": clip(0, y=[[0, y + 110]]), "Map2_Box_Stop": clip(0, y=[[0, y]])})
+    for s in (11, 12):
+        hinge(obj("map2_1[%d]" % s), [""], ["Map2_BoxDoor_Close"], "")
+    for s in (8, 9):
+        settle(obj("map2_1[%d]" % s))
+    cover(obj("map2_1[1]"), obj(ROOM_NAMES[5]))
+    # The gate rooms: the centre wall's halves go up and down, the inner
+    # gate's halves slide aside, room 12's chest opens.
+    for n in range(1, 5):
+        g = "map3_%d" % n
+        for s, top, names in ((11, True, "Top"), (12, False, "Bott")):
+            o = obj("%s[%d]" % (g, s))
+            if o is None:
+                continue
+            x, y = o["pos"]
+            h = o["size"][1]
+            o["anchor"] = [0.5, 1] if top else [0.5, 0]
+            o["pos"] = [x, y + h / 2 if top else y - h / 2]
+            c = {"Map3_WallC_%s_Open" % names: clip(LIFT, scale_y=[[0, 1], [LIFT, 0]]),
+                 "Map3_WallC_%s_Close" % names: clip(LIFT, scale_y=[[0, 0], [LIFT, 1]])}
+            set_clips(o, c)
+        for s, names in ((14, "L"), (15, "R")):
+            pocket(obj("%s[%d]" % (g, s)), ["Map3_WallC_%s_Open" % names], ["Map3_WallC_%s_Close" % names], 0)
+        cover(obj("%s[0]" % g), obj(ROOM_NAMES[8 + n]))
+    lid(obj("map3_4[23]"), ["Map3_4_Box_Open"], ["Map3_4_Box_Close"], open_stop=["Map3_4_Box_OpenStop"],
+        shut_stop=["Map3_4_Box_CloseStop"])
+    f = obj("map3_4[25]")
+    if f is not None:
+        still = clip(0, alpha=[[0, 1]])
+        set_clips(f, {n: still for n in ("Map3_4_BoxF_Open", "Map3_4_BoxF_Close", "Map3_4_BoxF_CloseStop")})
+    # The switch room's boxes open their lids.
+    lid(obj("map4_1[13]"), ["Map4_BoxC_Open01"], ["Map4_BoxC_Close01"], open_stop=["Map4_BoxC_OpenStop"],
+        shut_stop=["Map4_BoxC_CloseStop"])
+    for s in (14, 15):
+        lid(obj("map4_1[%d]" % s), [""], [], "")
+    cover(obj("map4_1[0]"), obj(ROOM_NAMES[14]))
+    # The great hall: the big wall's halves slide into the walls beside it,
+    # the exit gate goes up, each offering settles on its pedestal.
+    for first, side in ((26, "L"), (21, "R")):
+        for k in range(4):
+            o = obj("map5_1[%d]" % (first + k))
+            if o is None:
+                continue
+            if k:
+                o["visual"] = dict(CLEAR)
+            pocket(o, ["Map5_1Wall%s01_Open" % side], ["Map5_1Wall%s01_Close" % side], 0.2 * k,
+                   open_stop=["Map5_1Wall%s01_OpenStop" % side])
+    gate = obj("map5_1[51]")
+    if gate is not None:
+        x, y = gate["pos"]
+        h = gate["size"][1]
+        gate["anchor"], gate["pos"] = [0.5, 1], [x, y + h / 2]
+        set_clips(gate, {"Map5_1C_Gate_Open": clip(LIFT, scale_y=[[0, 1], [LIFT, 0.04]]),
+                         "Map5_1C_Gate_Close": clip(LIFT, scale_y=[[0, 0.04], [LIFT, 1]])})
+    for s in list(range(31, 41)) + list(range(41, 51)):
+        settle(obj("map5_1[%d]" % s))
+    cover(obj("map5_1[0]"), obj(ROOM_NAMES[15]))
+
+
+def tweens(sc):
+    """Tweens the logic restarts on a room's pieces: the first-floor key
+    box's lid as its lock opens, the gate room's box stand rising."""
+    if not sc.game or not getattr(sc, "laid_out", None):
+        return
+    for tw in sc.tweens:
+        m = tw["id"]
+        k = re.match(r"Map1_(\d)_BoxOpen_(Move|Fade)$", m)
+        if k and "map1_%s[1]" % k.group(1) in sc.objects:
+            tw["target"] = "map1_%s[1]" % k.group(1)
+            tw["tracks"] = ({"y": [[0, 0], [0.3, 6], [0.6, -4], [1, 20]]} if k.group(2) == "Move"
+                            else {"alpha": [[0, 1], [0.5, 1], [1, 0]]})
+            continue
+        k = re.match(r"Map3_(\d)_Box_Use\d\d_1ON$", m)
+        if k and "map3_%s[16]" % k.group(1) in sc.objects:
+            tw["target"] = "map3_%s[16]" % k.group(1)
+            tw["tracks"] = {"y": [[0, -140], [1.6, 0]], "alpha": [[0, 0], [0.4, 1]]}
