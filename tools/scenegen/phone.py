@@ -84,7 +84,7 @@ def fixed(sc):
             o["pos"] = [-400 + 200 * (i % 5), 78 if i < 5 else -78]
             o["size"] = [150, 150]
     # The arrows are round buttons: square, so their pictures keep their shape.
-    moves = {1: (-462, 40, 160, 160), 2: (462, 40, 160, 160), 3: (0, 585, 160, 160), 4: (0, -440, 160, 160),
+    moves = {1: (-455, 40, 160, 160), 2: (455, 40, 160, 160), 3: (0, 585, 160, 160), 4: (0, -440, 160, 160),
              11: (0, 600, 200, 40), 12: (0, -440, 200, 40)}
     for s, (x, y, w, h) in moves.items():
         o = sc.objects.get("MoveButton[%d]" % s)

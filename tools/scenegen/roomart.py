@@ -344,8 +344,8 @@ def switch_room(sc):
     hide_rest(r, ())
 
 
-PEDESTALS = {1: (-420, -300), 2: (-270, -300), 3: (-420, -80), 4: (-270, -80),
-             6: (270, -300), 7: (420, -300), 8: (270, -80), 9: (420, -80)}
+PEDESTALS = {1: (-425, -330), 2: (-275, -330), 3: (-425, -110), 4: (-275, -110),
+             6: (275, -330), 7: (425, -330), 8: (275, -110), 9: (425, -110)}
 
 
 def great_hall(sc):
@@ -357,41 +357,39 @@ def great_hall(sc):
     # each is a clear area over it, the offering lies on its top.
     for item, (x, y) in PEDESTALS.items():
         r.deco("pedestal_%02d" % item, x, y, 110)
-        s = item if item < 5 else item
-        r.hit(r.slot(s), 144, 180)
-        if r.slot(s) is not None:
-            r.slot(s)["pos"] = [x, y]
+        r.hit(r.slot(item), 144, 180)
+        if r.slot(item) is not None:
+            r.slot(item)["pos"] = [x, y]
         r.held((30 + item, 40 + item), item, x, y + 42, 74)
-    # The big wall in the middle: behind it the exit gate and the seal's
-    # socket; its halves slide apart.
-    wx, wy, ww = 0, 150, 480
+    # The big wall high in the middle, the seal's socket behind it; its
+    # halves slide apart into the walls beside it.
+    wx, wy, ww = 0, 170, 380
     wh = ww * 920 / 1080.0
     r.deco("bigwall_open", wx, wy, ww)
-    r.deco("exitgate_open", wx, wy - 10, 220)
-    gate = r.look(r.slot(51), "exitgate_closed", wx, wy - 10, 220)
-    exit_ = r.control("PushButton_Map5_1_ExitCheck", wx, wy - 10, 220, 282)
-    r.to_front_of_slots(exit_)
     seal = r.slot(12)
     if seal is not None:
-        r.deco("seal_recess", -170, wy - 100, MIN)
-        r.hit(seal, MIN, MIN)
-        seal["pos"] = [-170, wy - 100]
-    r.held((40, 50), 10, -170, wy - 100, 100)
-    for s, pid, x in ((26, "bigwall_l", wx - ww / 4), (21, "bigwall_r", wx + ww / 4)):
-        half = r.look(r.slot(s), pid, x, wy, ww / 2, wh)
+        r.deco("seal_recess", wx, wy, 160)
+        r.hit(seal, 160, 160)
+        seal["pos"] = [wx, wy]
+    r.held((40, 50), 10, wx, wy, 110)
+    for s, pid in ((26, "bigwall_l"), (21, "bigwall_r")):
+        half = r.look(r.slot(s), pid, 0, wy, ww / 2, wh)
         if half is not None:
-            half["blocks_taps"] = True
             half["anchor"] = [0, 0.5] if s == 26 else [1, 0.5]
             half["pos"] = [wx - ww / 2, wy] if s == 26 else [wx + ww / 2, wy]
-    del gate
-    # The key socket under the wall, the hall's lock and its words.
-    r.deco("keyplate", 0, -170, 150)
-    r.control("PushButton_Map5_1_Use05_10", 0, -170, 150, 150)
-    r.held((35, 45), 5, 0, -170, 92)
-    r.control("PushButton_Map5_1_Ans15", 170, -170, 150, 150, "lockpanel_closed")
-    r.control("PushButton_Map5_1C_Que15", 0, 390, 202, MIN, "plaque")
-    r.control("PushButton_Map5_1L_Messege01", -330, 390, 202, MIN, "plaque")
-    r.control("PushButton_Map5_1R_Messege01", 330, 390, 202, MIN, "plaque")
+    # The way out under it: the exit gate, open sky behind.
+    r.deco("exitgate_open", 0, -150, 200)
+    r.look(r.slot(51), "exitgate_closed", 0, -150, 200)
+    r.control("PushButton_Map5_1_ExitCheck", 0, -150, 200, 256)
+    # The key socket and the hall's lock either side of the big wall, the
+    # question above it, the two messages on the drapes.
+    r.deco("keyplate", -270, 120, 150)
+    r.control("PushButton_Map5_1_Use05_10", -270, 120, 150, 150)
+    r.held((35, 45), 5, -270, 120, 92)
+    r.control("PushButton_Map5_1_Ans15", 270, 120, 150, 150, "lockpanel_closed")
+    r.control("PushButton_Map5_1C_Que15", 0, 430, 202, MIN, "plaque")
+    r.control("PushButton_Map5_1L_Messege01", -390, 410, 202, MIN, "plaque")
+    r.control("PushButton_Map5_1R_Messege01", 390, 410, 202, MIN, "plaque")
     hide_rest(r, ())
 
 
