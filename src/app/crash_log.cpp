@@ -30,15 +30,44 @@ void TraceTail::keep(char c) {
   if (length_[at] < kLineChars) ring_[at][length_[at]++] = c;
 }
 
+bool TraceTail::drain() {
+  const auto n = static_cast<std::streamsize>(pendingSize_);
+  const bool ok = pendingSize_ == 0 || out_->sputn(pending_.data(), n) == n;
+  pendingSize_ = 0;
+  return ok;
+}
+
+void TraceTail::pass(const char* s, size_t n) {
+  if (pendingSize_ + n > pending_.size()) {
+    drain();
+    out_->pubsync();
+  }
+  if (n > pending_.size()) {
+    out_->sputn(s, static_cast<std::streamsize>(n));  // a dump longer than the buffer
+    out_->pubsync();
+    return;
+  }
+  std::memcpy(pending_.data() + pendingSize_, s, n);
+  pendingSize_ += n;
+}
+
+int TraceTail::sync() {
+  const bool ok = drain();
+  return out_->pubsync() == 0 && ok ? 0 : -1;
+}
+
 TraceTail::int_type TraceTail::overflow(int_type ch) {
   if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-  keep(traits_type::to_char_type(ch));
-  return out_->sputc(traits_type::to_char_type(ch));
+  const char c = traits_type::to_char_type(ch);
+  keep(c);
+  pass(&c, 1);
+  return ch;
 }
 
 std::streamsize TraceTail::xsputn(const char* s, std::streamsize n) {
   for (std::streamsize i = 0; i < n; ++i) keep(s[i]);
-  return out_->sputn(s, n);
+  pass(s, static_cast<size_t>(n));
+  return n;
 }
 
 namespace {
@@ -63,6 +92,10 @@ void TraceTail::writeTo(int fd) const {
     put(fd, ring_[at].data(), length_[at]);
     put(fd, "\n");
   }
+}
+
+void TraceTail::writePending() const {
+  if (fd_ >= 0) put(fd_, pending_.data(), pendingSize_);
 }
 
 std::string TraceTail::text() const {
@@ -103,6 +136,9 @@ const char* signalName(int sig) {
 }
 
 void onFatalSignal(int sig, siginfo_t* info, void* context) {
+  // The trace lines still waiting for the end of their frame go out first,
+  // as they would have.
+  if (g_crash.tail) g_crash.tail->writePending();
   int fd = ::open(g_crash.path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd >= 0) {
     put(fd, "King's Key ");

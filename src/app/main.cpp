@@ -1,6 +1,8 @@
 // kingskey: the game. With no arguments it opens the window and plays;
 // `kingskey headless ...` runs it without a window for tests and tools;
 // `kingskey check-content` validates the authored scenes against the logic.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -76,7 +78,7 @@ void fill(const kk::app::CommandLine& cl, Options& o, bool window) {
 struct CrashGuard {
   kk::app::TraceTail tail;
   std::ostream trace;
-  CrashGuard(std::ostream& out, const std::filesystem::path& saveDir) : tail(out), trace(&tail) {
+  CrashGuard(std::ostream& out, int fd, const std::filesystem::path& saveDir) : tail(out, fd), trace(&tail) {
     std::string notice = kk::app::takeCrashNotice(saveDir);
     if (!notice.empty()) std::cerr << notice << "\n";
     kk::app::installCrashLog(saveDir, KK_VERSION, &tail);
@@ -98,7 +100,7 @@ int headless(const kk::app::CommandLine& cl) {
     backend = std::make_unique<kk::engine::Engine>(eo);
   }
 #endif
-  CrashGuard guard(std::cout, o.host.saveDir);
+  CrashGuard guard(std::cout, STDOUT_FILENO, o.host.saveDir);
   kk::Host host(o.host, catalog, guard.trace, backend.get());
   std::string error;
   if (!host.loadScene(o.startScene, &error)) {
@@ -133,7 +135,7 @@ int windowed(const kk::app::CommandLine& cl) {
   eo.openLinks = true;
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.
-  CrashGuard guard(std::cerr, o.host.saveDir);
+  CrashGuard guard(std::cerr, STDERR_FILENO, o.host.saveDir);
   kk::Host host(o.host, catalog, guard.trace, &engine);
   kk::engine::AdService ads(host, o.host.adsFill);
   engine.attachAdService(&ads);

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "core/json_writer.h"
 
@@ -14,6 +15,17 @@ constexpr std::string_view kSceneFlagNames[] = {KK_SCENE_FLAGS(KK_NAME)};
 #undef KK_NAME
 
 static_assert(std::size(kSavedFlagNames) == 171, "the save list is MapNo and 171 flags");
+
+// The saved flags by name, for reading a save: a file may hold any number of
+// keys, and each is looked up once.
+const std::unordered_map<std::string_view, bool GameManager::*>& savedFlags() {
+  static const std::unordered_map<std::string_view, bool GameManager::*> byName = {
+#define KK_ENTRY(n) {#n, &GameManager::n},
+      KK_SAVED_FLAGS(KK_ENTRY)
+#undef KK_ENTRY
+  };
+  return byName;
+}
 
 }  // namespace
 
@@ -76,12 +88,9 @@ std::vector<std::string> GameManager::applySaved(const std::vector<LoadedValue>&
       }
       continue;
     }
-    bool* f = nullptr;
-#define KK_FIND(n) \
-  if (v.name == #n) f = &n;
-    KK_SAVED_FLAGS(KK_FIND)
-#undef KK_FIND
-    if (!f) continue;  // unknown keys are ignored
+    auto field = savedFlags().find(v.name);
+    if (field == savedFlags().end()) continue;  // unknown keys are ignored
+    bool* f = &(this->*(field->second));
     if (v.kind == LoadedValue::Kind::Bool) {
       *f = v.boolValue;
     } else {

@@ -51,7 +51,12 @@ LanguageSwitcher::LanguageSwitcher(ScenePort& port) : Controller("LanguageSwitch
 // persistent() keeps the controller across scene switches.
 void LanguageSwitcher::start() { ChangeBySystemLanguage(); }
 
-void LanguageSwitcher::update() { ChangeLanguage(currentLanguage); }
+// While the language asked for is the one applied, re-applying it would
+// change nothing: the frame costs one comparison.
+void LanguageSwitcher::update() {
+  if (appliedLanguage_ && *appliedLanguage_ == currentLanguage) return;
+  ChangeLanguage(currentLanguage);
+}
 
 // A device language outside the seven falls back to English and logs nothing.
 void LanguageSwitcher::ChangeBySystemLanguage() {
@@ -71,11 +76,14 @@ void LanguageSwitcher::ChangeBySystemLanguage() {
 // stays as it was until the service has it.
 void LanguageSwitcher::ChangeLanguage(Language language) {
   currentLanguage = language;
+  appliedLanguage_.reset();
   const std::string& name = languageStrDict.at(language);
   if (!port().hasLanguage(name)) return;
-  if (name == applied_) return;
-  port().setLanguage(name);
-  applied_ = name;
+  if (name != applied_) {
+    port().setLanguage(name);
+    applied_ = name;
+  }
+  appliedLanguage_ = language;
 }
 
 void LanguageSwitcher::dump(JsonWriter& out) const { out.field("currentLanguage", languageCode(currentLanguage)); }

@@ -4,6 +4,7 @@
 // from its first start-up to the end of the app.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ class LanguageSwitcher final : public Controller {
   // is told again only when that changes, so the per-frame re-apply costs
   // one lookup while nothing changes.
   std::string applied_;
+  // The language whose name applied_ is; empty until the service has taken
+  // one and after each change asked for, so that update() need not look
+  // the name up again every frame.
+  std::optional<Language> appliedLanguage_;
 };
 
 }  // namespace kk

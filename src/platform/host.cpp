@@ -27,6 +27,18 @@ constexpr std::string_view kSevenLanguages[] = {"Japanese", "English", "ChineseT
 
 }  // namespace
 
+// Held by every call from outside (the runner, the window, tests): the trace
+// is flushed once the outermost one returns.
+struct Host::TraceBatch {
+  Host& host;
+  explicit TraceBatch(Host& h) : host(h) { ++host.traceBatch_; }
+  ~TraceBatch() {
+    if (--host.traceBatch_ == 0) host.trace_.flush();
+  }
+  TraceBatch(const TraceBatch&) = delete;
+  TraceBatch& operator=(const TraceBatch&) = delete;
+};
+
 Host::Host(HostOptions options, const SceneCatalog& catalog, std::ostream& trace, ContentBackend* backend)
     : options_(std::move(options)), catalog_(catalog), trace_(trace), backend_(backend), store_(options_.saveDir) {
   if (options_.backgroundSaves) writer_ = std::make_unique<SaveWriter>(store_);
@@ -34,6 +46,7 @@ Host::Host(HostOptions options, const SceneCatalog& catalog, std::ostream& trace
 }
 
 void Host::flushSaves() {
+  TraceBatch batch(*this);
   if (!writer_) return;
   writer_->flush();
   // A write that failed after the last frame is told all the same.
@@ -64,10 +77,13 @@ void Host::emit(std::string_view verb, std::string_view args) {
   }
   line += '\n';
   trace_ << line;
-  trace_.flush();
 }
 
-void Host::traceLine(std::string_view verb, std::string_view args) { emit(verb, args); }
+
+void Host::traceLine(std::string_view verb, std::string_view args) {
+  TraceBatch batch(*this);
+  emit(verb, args);
+}
 
 std::vector<Controller*> Host::liveControllers() {
   std::vector<Controller*> r;
@@ -106,6 +122,7 @@ void Host::endScene() {
 }
 
 bool Host::loadScene(std::string_view sceneName, std::string* error) {
+  TraceBatch batch(*this);
   const SceneCatalog::Builder* build = catalog_.find(sceneName);
   if (!build) {
     if (error) *error = "scene " + std::string(sceneName) + " is not available";
@@ -168,6 +185,7 @@ bool Host::loadScene(std::string_view sceneName, std::string* error) {
 }
 
 void Host::tap(std::string_view handler) {
+  TraceBatch batch(*this);
   std::vector<std::string> methods;
   if (backend_) {
     auto bound = backend_->visibleBinding(handler);
@@ -237,6 +255,7 @@ void Host::applySoundChoices(const std::vector<Controller*>& started) {
 }
 
 void Host::click(double x, double y) {
+  TraceBatch batch(*this);
   if (!backend_) {
     emit("fault", "click needs the scene content (not available in this build)");
     return;
@@ -247,6 +266,7 @@ void Host::click(double x, double y) {
 }
 
 void Host::call(std::string_view method) {
+  TraceBatch batch(*this);
   emit("run", method);
   for (Controller* c : liveControllers()) {
     if (c->hasMethod(method)) {
@@ -258,6 +278,7 @@ void Host::call(std::string_view method) {
 }
 
 void Host::advance(int64_t ms) {
+  TraceBatch batch(*this);
   const int64_t target = nowMs_ + (ms > 0 ? ms : 0);
   const int64_t fps = options_.framesPerSecond > 0 ? options_.framesPerSecond : 60;
   for (;;) {
@@ -308,6 +329,7 @@ void Host::deliverQueuedAdEvents() {
 }
 
 void Host::deliverAdEvent(AdKind kind, AdEvent event, std::string_view error) {
+  TraceBatch batch(*this);
   AdState& st = ads_[kind];
   if (event == AdEvent::Loaded) st.loaded = true;
   if (event == AdEvent::Failed || event == AdEvent::Closed) st.loaded = false;
@@ -331,7 +353,10 @@ std::string Host::dumpJson() {
   return w.str();
 }
 
-void Host::writeDump() { emit("dump", dumpJson()); }
+void Host::writeDump() {
+  TraceBatch batch(*this);
+  emit("dump", dumpJson());
+}
 
 // ---- ScenePort ----
 

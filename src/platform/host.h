@@ -124,7 +124,11 @@ class Host final : public ScenePort {
   void endScene();
   void runFrame();
   void deliverQueuedAdEvents();
+  // Writes one trace line. Lines are flushed together when the outermost
+  // call from the runner or the window ends (a frame, a tap, a command), not
+  // one by one: a busy frame writes hundreds of them.
   void emit(std::string_view verb, std::string_view args);
+  struct TraceBatch;
   std::vector<Controller*> liveControllers();
   // The player's lasting choices (platform/preferences.h): a tapped
   // language or a sound switch is written beside the save file, and each
@@ -151,6 +155,7 @@ class Host final : public ScenePort {
   // it changes: the old scene's controllers are gone by then.
   uint64_t sceneSerial_ = 0;
   int depth_ = 0;
+  int traceBatch_ = 0;  // calls into the host under way (TraceBatch)
 
   struct AdState {
     bool created = false;

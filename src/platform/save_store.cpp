@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 namespace kk {
 
@@ -103,54 +104,160 @@ bool SaveStore::saveEncoded(const std::string& fileName, const std::string& data
   return true;
 }
 
+namespace {
+
+// Reads a save in one pass over its text, without building a document: a
+// save may hold any number of keys up to the size limit, and an
+// order-keeping object looks each new key up among all the earlier ones,
+// which made a save of many keys quadratic to read. What it reads is what
+// the game has always read: of a key given twice the first place and the
+// last value count, of a top-level key given twice (such as "values") the
+// last.
+class SaveReader {
+ public:
+  using Json = nlohmann::json;
+
+  // What the last top-level occurrence of a key held.
+  enum class Root { Missing, Other, String, Integer, Object };
+  struct RootValue {
+    Root kind = Root::Missing;
+    std::string text;  // "format"
+    long long integer = 0;  // "version"
+  };
+  bool rootIsObject = false;
+  RootValue format, version, values;
+  std::vector<LoadedValue> loaded;
+
+  bool null() { return scalar(LoadedValue{}); }
+  bool boolean(bool b) {
+    LoadedValue v;
+    v.kind = LoadedValue::Kind::Bool;
+    v.boolValue = b;
+    return scalar(std::move(v));
+  }
+  bool number_integer(Json::number_integer_t n) {
+    if (depth_ == 1) {
+      if (RootValue* r = rootValue()) *r = {Root::Integer, {}, n};
+      return true;
+    }
+    LoadedValue v;
+    v.kind = LoadedValue::Kind::Int;
+    v.intValue = n;
+    return scalar(std::move(v));
+  }
+  bool number_unsigned(Json::number_unsigned_t u) {
+    // Beyond 64 signed bits a number is neither a room nor a version.
+    const bool fits = u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (depth_ == 1) {
+      if (RootValue* r = rootValue()) *r = {Root::Integer, {}, fits ? static_cast<long long>(u) : -1};
+      return true;
+    }
+    LoadedValue v;
+    if (fits) {
+      v.kind = LoadedValue::Kind::Int;
+      v.intValue = static_cast<long long>(u);
+    }
+    return scalar(std::move(v));
+  }
+  bool number_float(Json::number_float_t, const std::string&) { return scalar(LoadedValue{}); }
+  bool string(std::string& text) {
+    if (depth_ == 1) {
+      if (RootValue* r = rootValue()) *r = {Root::String, std::move(text), 0};
+      return true;
+    }
+    return scalar(LoadedValue{});
+  }
+  bool binary(Json::binary_t&) { return scalar(LoadedValue{}); }
+  bool start_object(std::size_t) { return open(Root::Object); }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Root::Other); }
+  bool end_array() { return close(); }
+  bool key(std::string& k) {
+    if (depth_ == 1) rootKey_ = std::move(k);
+    if (depth_ == 2 && inValues_) key_ = std::move(k);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  RootValue* rootValue() {
+    if (rootKey_ == "format") return &format;
+    if (rootKey_ == "version") return &version;
+    if (rootKey_ == "values") return &values;
+    return nullptr;
+  }
+  // A value at the depth of a saved value: a new name takes the next
+  // place, a name seen before keeps its place and takes the new value.
+  bool scalar(LoadedValue v) {
+    if (depth_ == 1) {
+      if (RootValue* r = rootValue()) *r = {Root::Other, {}, 0};
+    } else if (depth_ == 2 && inValues_) {
+      auto [at, fresh] = index_.try_emplace(key_, loaded.size());
+      v.name = key_;
+      if (fresh)
+        loaded.push_back(std::move(v));
+      else
+        loaded[at->second] = std::move(v);
+    }
+    return true;
+  }
+  bool open(Root kind) {
+    if (depth_ == 0) {
+      rootIsObject = kind == Root::Object;
+    } else if (depth_ == 1) {
+      if (RootValue* r = rootValue()) *r = {kind, {}, 0};
+      if (rootKey_ == "values" && kind == Root::Object) {
+        // A later "values" replaces an earlier one.
+        loaded.clear();
+        index_.clear();
+        inValues_ = true;
+      }
+    } else if (depth_ == 2 && inValues_) {
+      scalar(LoadedValue{});  // an object or array as a saved value
+    }
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    if (depth_ == 1) inValues_ = false;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool inValues_ = false;
+  std::string rootKey_, key_;
+  std::unordered_map<std::string, size_t> index_;
+};
+
+}  // namespace
+
 LoadResult SaveStore::decode(const std::string& text) {
   LoadResult r;
   r.status = LoadResult::Status::Corrupt;
-  // Keep the values in the order the file holds them.
-  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
+  SaveReader doc;
+  if (!nlohmann::json::sax_parse(text, &doc)) {
     r.message = "not valid JSON";
     return r;
   }
-  if (!doc.is_object()) {
+  if (!doc.rootIsObject) {
     r.message = "not a JSON object";
     return r;
   }
-  auto fmt = doc.find("format");
-  if (fmt == doc.end() || !fmt->is_string() || fmt->get<std::string>() != "kingskey-save") {
+  if (doc.format.kind != SaveReader::Root::String || doc.format.text != "kingskey-save") {
     r.message = "format is not kingskey-save";
     return r;
   }
-  auto ver = doc.find("version");
-  if (ver == doc.end() || !ver->is_number_integer() || ver->get<long long>() < 1) {
+  if (doc.version.kind != SaveReader::Root::Integer || doc.version.integer < 1) {
     r.message = "version is missing or not a positive integer";
     return r;
   }
-  auto vals = doc.find("values");
-  if (vals == doc.end() || !vals->is_object()) {
+  if (doc.values.kind != SaveReader::Root::Object) {
     r.message = "values is missing or not an object";
     return r;
   }
   r.status = LoadResult::Status::Loaded;
-  for (auto it = vals->begin(); it != vals->end(); ++it) {
-    LoadedValue v;
-    v.name = it.key();
-    const auto& j = it.value();
-    if (j.is_boolean()) {
-      v.kind = LoadedValue::Kind::Bool;
-      v.boolValue = j.get<bool>();
-    } else if (j.is_number_integer() && !j.is_number_unsigned()) {
-      v.kind = LoadedValue::Kind::Int;
-      v.intValue = j.get<long long>();
-    } else if (j.is_number_unsigned()) {
-      auto u = j.get<unsigned long long>();
-      if (u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
-        v.kind = LoadedValue::Kind::Int;
-        v.intValue = static_cast<long long>(u);
-      }
-    }
-    r.values.push_back(std::move(v));
-  }
+  r.values = std::move(doc.loaded);
   return r;
 }
 

@@ -160,6 +160,35 @@ TEST(SaveFile, ASaveWrittenByOneRunIsReadByTheNext) {
   EXPECT_EQ(g2.gm().Ans07buttonNO[3], 0);
 }
 
+// The values come back in the file's order; a key given twice keeps its
+// first place and its last value, as the game has always read it.
+TEST(SaveFile, ValuesKeepTheFileOrderAndTheLastOfATwiceGivenKey) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::pair<std::string, long long>> values;
+  } cases[] = {
+      {"file order, not sorted", envelope(R"({"zeta": 1, "MapNo": 2, "alpha": 3})"),
+       {{"zeta", 1}, {"MapNo", 2}, {"alpha", 3}}},
+      {"a key given twice", envelope(R"({"b": 1, "a": 2, "b": 3})"), {{"b", 3}, {"a", 2}}},
+      {"values given twice: the last counts",
+       R"({"values": {"x": 1}, "format": "kingskey-save", "version": 1, "values": {"y": 2, "x": 3}})",
+       {{"y", 2}, {"x", 3}}},
+      {"nested objects do not mix in their keys", envelope(R"({"a": {"b": 1, "c": {"d": 2}}, "e": 4})"),
+       {{"a", 0}, {"e", 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadResult r = SaveStore::decode(c.text);
+    ASSERT_EQ(r.status, LoadResult::Status::Loaded);
+    ASSERT_EQ(r.values.size(), c.values.size());
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      EXPECT_EQ(r.values[i].name, c.values[i].first);
+      EXPECT_EQ(r.values[i].intValue, c.values[i].second);
+    }
+  }
+}
+
 TEST(SaveFile, DeleteRemovesTheFile) {
   test::TestGame g;
   g.start();
