@@ -2,8 +2,10 @@
 // unknown keys under the size limit (about 59 000 of them) held the start of
 // the game for seconds. The largest file the loader accepts must start the
 // game within a few times a normal start, both measured here on the real
-// scenes through the engine, best of three each, so that a busy machine
-// does not fail the test while a quadratic reader still would by far.
+// scenes through the engine, best of four each. The factor is generous (the
+// largest save takes about 2.5 times a normal start in an optimised build,
+// up to 5 times in a debug build on a busy machine), so that load on the
+// machine does not fail the test; a quadratic reader took 300 times.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,24 +86,23 @@ TEST(SaveSize, TheLargestAcceptedSaveStartsWithinAFewNormalStarts) {
   ASSERT_LE(largest.size(), SaveStore::kMaxFileBytes);
   ASSERT_GT(largest.size(), SaveStore::kMaxFileBytes - 32);
 
-  auto best = [](const std::string& save) {
-    double ms = 1e12;
-    for (int run = 0; run < 3; ++run) {
-      Start s = startWith(save);
+  // Taken in turns, so that a burst of load on the machine falls on both.
+  double normalMs = 1e12, largestMs = 1e12;
+  for (int run = 0; run < 4; ++run) {
+    for (const std::string* save : {&normal, &largest}) {
+      Start s = startWith(*save);
       EXPECT_EQ(s.mapNo, 9);
       EXPECT_TRUE(s.ans07);
       EXPECT_NE(s.trace.find("load SaveFile.es3"), std::string::npos);
       EXPECT_EQ(s.trace.find("log save file"), std::string::npos) << "no value refused";
       EXPECT_EQ(s.trace.find("log SaveFile.es3"), std::string::npos) << "the file not refused";
-      ms = std::min(ms, s.ms);
+      double& best = save == &normal ? normalMs : largestMs;
+      best = std::min(best, s.ms);
     }
-    return ms;
-  };
-  const double normalMs = best(normal);
-  const double largestMs = best(largest);
+  }
   RecordProperty("normal_start_ms", std::to_string(normalMs));
   RecordProperty("largest_save_start_ms", std::to_string(largestMs));
-  EXPECT_LT(largestMs, 4 * normalMs) << "a normal start takes " << normalMs << " ms";
+  EXPECT_LT(largestMs, 10 * normalMs) << "a normal start takes " << normalMs << " ms";
 }
 
 }  // namespace
