@@ -13,7 +13,7 @@
 //                             moves, each with its fade
 // Each run is a fresh child process; the busiest room, the switch and the
 // room moves are the median of three runs.
-//     build/release/bench/kk_draw_bench [--gl]
+//     build/release/bench/kk_draw_bench [--gl | --room N]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -214,6 +214,11 @@ double roomChange() {
 int main(int argc, char** argv) {
   bool gl = argc > 1 && std::strcmp(argv[1], "--gl") == 0;
   if (!gl) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (argc > 2 && std::strcmp(argv[1], "--room") == 0) {
+    // One room's frames in this process, for a profiler.
+    std::printf("frame_sw_room%02d_ms %.3f ms\n", std::atoi(argv[2]), roomFrame(std::atoi(argv[2]), false, false));
+    return 0;
+  }
   int busiest = kRooms[0];
   double most = 0;
   for (int room : kRooms) {

@@ -331,11 +331,8 @@ const std::vector<Placement>& Engine::placements() {
   placements_.resize(scene_.objects.size());
   // World position of each pivot, y up from the screen centre; the parent's
   // scale applies to its children's offsets.
-  struct World {
-    double x, y, scale, alpha;
-    bool visible;
-  };
-  std::vector<World> world(scene_.objects.size());
+  std::vector<World>& world = world_;
+  world.resize(scene_.objects.size());
   for (size_t i = 0; i < scene_.objects.size(); ++i) {
     const Object& o = scene_.objects[i];
     const LiveObject& l = live_[i];
@@ -396,7 +393,7 @@ bool Engine::hasLanguage(std::string_view languageName) { return locale_.has(lan
 
 void Engine::setLanguage(std::string_view languageName) { locale_.set(languageName); }
 
-std::string Engine::textOf(const Visual& v) const {
+const std::string& Engine::textOf(const Visual& v) const {
   if (!v.textKey.empty()) return locale_.text(v.textKey);
   return v.text;
 }

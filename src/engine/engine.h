@@ -89,7 +89,7 @@ class Engine final : public ContentBackend {
   const std::vector<Placement>& placements();
   const Locale& locale() const { return locale_; }
   // The text an object shows, in the current language ("" if none).
-  std::string textOf(const Visual& v) const;
+  const std::string& textOf(const Visual& v) const;
   const EngineOptions& options() const { return options_; }
   // Counts scene loads: what a painter cached for an earlier scene is stale.
   uint64_t sceneSerial() const { return sceneSerial_; }
@@ -134,6 +134,13 @@ class Engine final : public ContentBackend {
   std::vector<RunningTween> tweens_;          // one entry per restarted tween
   std::vector<int> tweenTargets_;
   std::vector<Placement> placements_;
+  // World position of each pivot, y up from the screen centre (scratch of
+  // placements(), kept so a frame allocates nothing).
+  struct World {
+    double x, y, scale, alpha;
+    bool visible;
+  };
+  std::vector<World> world_;
   bool placementsDirty_ = true;
   bool musicDirty_ = true;
   int64_t nowMs_ = 0;

@@ -65,7 +65,8 @@ bool Locale::set(std::string_view name) {
 }
 
 const std::string& Locale::text(const std::string& key) const {
-  for (const std::string& lang : {current_, std::string("English")}) {
+  // Looked up every frame for every text drawn, so without a copy of a name.
+  for (std::string_view lang : {std::string_view(current_), std::string_view("English")}) {
     auto t = tables_.find(lang);
     if (t == tables_.end()) continue;
     auto e = t->second.find(key);

@@ -28,10 +28,10 @@ class Locale {
   const std::string& text(const std::string& key) const;
   // Bumped whenever the language changes, so drawn texts know to re-render.
   int generation() const { return generation_; }
-  const std::map<std::string, std::map<std::string, std::string>>& tables() const { return tables_; }
+  const std::map<std::string, std::map<std::string, std::string>, std::less<>>& tables() const { return tables_; }
 
  private:
-  std::map<std::string, std::map<std::string, std::string>> tables_;
+  std::map<std::string, std::map<std::string, std::string>, std::less<>> tables_;
   std::string current_ = "English";
   int generation_ = 0;
 };

@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/ad_service.h"
 #include "engine/engine.h"
@@ -42,8 +49,8 @@ void initLibraries() {
   }
 }
 
-std::vector<uint32_t> codepoints(const std::string& s) {
-  std::vector<uint32_t> out;
+void codepoints(std::string_view s, std::vector<uint32_t>& out) {
+  out.clear();
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     uint32_t cp = c;
@@ -53,10 +60,69 @@ std::vector<uint32_t> codepoints(const std::string& s) {
     for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     out.push_back(cp);
   }
-  return out;
+}
+
+// The outline of an ellipse: points on the unit circle, computed once.
+constexpr int kEllipsePoints = 40;
+const std::array<SDL_FPoint, kEllipsePoints>& unitCircle() {
+  static const std::array<SDL_FPoint, kEllipsePoints> ring = [] {
+    std::array<SDL_FPoint, kEllipsePoints> r{};
+    for (int i = 0; i < kEllipsePoints; ++i) {
+      double a = i * 2 * M_PI / kEllipsePoints;
+      r[i] = {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
+    }
+    return r;
+  }();
+  return ring;
 }
 
 }  // namespace
+
+// The bytes of a font file, read from disk once however many sizes of it are
+// opened: mapped into memory where the system can (the pages FreeType reads
+// are loaded as it reads them), else read whole.
+class Painter::FontFile {
+ public:
+  explicit FontFile(const char* path) {
+#ifndef __EMSCRIPTEN__
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+          data_ = p;
+          size_ = static_cast<size_t>(st.st_size);
+          mapped_ = true;
+        }
+      }
+      ::close(fd);
+    }
+    if (mapped_) return;
+#endif
+    std::ifstream in(path, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    data_ = bytes_.data();
+    size_ = bytes_.size();
+  }
+  ~FontFile() {
+#ifndef __EMSCRIPTEN__
+    if (mapped_) ::munmap(const_cast<void*>(data_), size_);
+#endif
+  }
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  // A stream over the bytes for TTF_Open*RW, which closes it with the font.
+  SDL_RWops* stream() const {
+    return size_ > 0 && size_ <= INT32_MAX ? SDL_RWFromConstMem(data_, static_cast<int>(size_)) : nullptr;
+  }
+
+ private:
+  const void* data_ = nullptr;
+  size_t size_ = 0;
+  bool mapped_ = false;
+  std::vector<char> bytes_;
+};
 
 Painter::Painter(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)), owns_(true) { initLibraries(); }
 
@@ -107,19 +173,22 @@ TTF_Font* Painter::font(int face, int size) {
   auto key = std::make_pair(face, size);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = face == kLatin ? TTF_OpenFont(kDejaVu, size) : TTF_OpenFontIndex(kNotoCjk, size, kCjkIndex[face]);
+  std::unique_ptr<FontFile>& file = face == kLatin ? latinFile_ : cjkFile_;
+  if (!file) file = std::make_unique<FontFile>(face == kLatin ? kDejaVu : kNotoCjk);
+  SDL_RWops* rw = file->stream();
+  TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, size, kCjkIndex[face]) : nullptr;
   fonts_[key] = f;  // nullptr is remembered: a missing font package is tried once
   return f;
 }
 
-int Painter::faceFor(const std::string& s) {
-  std::vector<uint32_t> cps = codepoints(s);
+int Painter::faceFor(std::string_view s) {
+  codepoints(s, codepoints_);
   std::vector<int> chain = chainFor(language_);
   for (int face : chain) {
     TTF_Font* f = font(face, 24);
     if (!f) continue;
     bool all = true;
-    for (uint32_t cp : cps)
+    for (uint32_t cp : codepoints_)
       if (cp > 0x20 && !TTF_GlyphIsProvided32(f, cp)) {
         all = false;
         break;
@@ -131,10 +200,9 @@ int Painter::faceFor(const std::string& s) {
   return -1;
 }
 
-SDL_Texture* Painter::textTexture(const std::string& s, int size, Color c, int wrap, int& w, int& h) {
+SDL_Texture* Painter::textTexture(std::string_view s, int size, Color c, int wrap, int& w, int& h) {
   uint32_t rgba = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
-  auto key = std::make_tuple(s, size, rgba, wrap);
-  auto it = texts_.find(key);
+  auto it = texts_.find(TextKeyView{s, size, rgba, wrap});
   if (it != texts_.end()) {
     w = it->second.w;
     h = it->second.h;
@@ -146,8 +214,9 @@ SDL_Texture* Painter::textTexture(const std::string& s, int size, Color c, int w
   TTF_Font* f = face >= 0 ? font(face, size) : nullptr;
   if (f && !s.empty()) {
     SDL_Color col{c.r, c.g, c.b, c.a};
-    SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), col, static_cast<Uint32>(wrap))
-                                 : TTF_RenderUTF8_Blended(f, s.c_str(), col);
+    const std::string words(s);
+    SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, words.c_str(), col, static_cast<Uint32>(wrap))
+                                 : TTF_RenderUTF8_Blended(f, words.c_str(), col);
     if (surf) {
       tex = SDL_CreateTextureFromSurface(renderer_, surf);
       w = surf->w;
@@ -155,7 +224,7 @@ SDL_Texture* Painter::textTexture(const std::string& s, int size, Color c, int w
       SDL_FreeSurface(surf);
     }
   }
-  texts_[key] = {tex, w, h};
+  texts_.emplace(TextKey{std::string(s), size, rgba, wrap}, TextTex{tex, w, h});
   return tex;
 }
 
@@ -222,41 +291,73 @@ void Painter::text(const std::string& s, int size, Color c, const SDL_FRect& box
   SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
+void Painter::copy(SDL_Texture* t, const SDL_FRect& dst, double rotation) {
+  // Upright pictures take the plain copy: the software renderer's turned
+  // copy goes through a scratch surface per call.
+  if (rotation == 0)
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
 void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha) {
   auto mod = [&](Color c) {
     return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * alpha))};
   };
+  const SDL_Color f = mod(v.fill), l = mod(v.line);
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  if (!v.ellipse && rotation == 0) {
+    // An upright box fills as a rectangle: the renderers' fastest path.
+    if (f.a > 0) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
+      SDL_RenderFillRectF(renderer_, &r);
+    }
+    if (l.a > 0) {
+      const SDL_FPoint ring[] = {{cx - r.w / 2, cy - r.h / 2},
+                                 {cx + r.w / 2, cy - r.h / 2},
+                                 {cx + r.w / 2, cy + r.h / 2},
+                                 {cx - r.w / 2, cy + r.h / 2},
+                                 {cx - r.w / 2, cy - r.h / 2}};
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, l.r, l.g, l.b, l.a);
+      SDL_RenderDrawLinesF(renderer_, ring, 5);
+    }
+    return;
+  }
   const double rad = -rotation * M_PI / 180.0;  // y is down on screen
   const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
-  std::vector<SDL_FPoint> ring;
+  std::array<SDL_FPoint, kEllipsePoints + 1> ring{};
+  int n = 0;
   if (v.ellipse) {
-    for (int i = 0; i < 40; ++i) {
-      double a = i * 2 * M_PI / 40;
-      ring.push_back({static_cast<float>(r.w / 2 * std::cos(a)), static_cast<float>(r.h / 2 * std::sin(a))});
-    }
+    for (const SDL_FPoint& u : unitCircle()) ring[n++] = {r.w / 2 * u.x, r.h / 2 * u.y};
   } else {
-    ring = {{-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
+    ring[0] = {-r.w / 2, -r.h / 2};
+    ring[1] = {r.w / 2, -r.h / 2};
+    ring[2] = {r.w / 2, r.h / 2};
+    ring[3] = {-r.w / 2, r.h / 2};
+    n = 4;
   }
-  for (auto& p : ring) p = {cx + p.x * cs - p.y * sn, cy + p.x * sn + p.y * cs};
-  SDL_Color f = mod(v.fill);
+  for (int i = 0; i < n; ++i) {
+    const SDL_FPoint p = ring[i];
+    ring[i] = {cx + p.x * cs - p.y * sn, cy + p.x * sn + p.y * cs};
+  }
   if (f.a > 0) {
-    std::vector<SDL_Vertex> verts;
-    for (size_t i = 0; i < ring.size(); ++i) {
-      const SDL_FPoint& a = ring[i];
-      const SDL_FPoint& b = ring[(i + 1) % ring.size()];
-      verts.push_back({{cx, cy}, f, {0, 0}});
-      verts.push_back({a, f, {0, 0}});
-      verts.push_back({b, f, {0, 0}});
+    // Geometry without a texture blends as the renderer's draw mode says.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::array<SDL_Vertex, 3 * kEllipsePoints> verts{};
+    for (int i = 0; i < n; ++i) {
+      verts[3 * i] = {{cx, cy}, f, {0, 0}};
+      verts[3 * i + 1] = {ring[i], f, {0, 0}};
+      verts[3 * i + 2] = {ring[(i + 1) % n], f, {0, 0}};
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), 3 * n, nullptr, 0);
   }
-  SDL_Color l = mod(v.line);
   if (l.a > 0) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, l.r, l.g, l.b, l.a);
-    ring.push_back(ring.front());
-    SDL_RenderDrawLinesF(renderer_, ring.data(), static_cast<int>(ring.size()));
+    ring[n] = ring[0];
+    SDL_RenderDrawLinesF(renderer_, ring.data(), n + 1);
   }
 }
 
@@ -321,11 +422,11 @@ void Painter::draw(Engine& engine) {
           drawShape(v, r, p.rotation, p.alpha);
         } else if (SDL_Texture* t = picture(v.file)) {
           SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
-          SDL_RenderCopyExF(renderer_, t, nullptr, &r, -p.rotation, nullptr, SDL_FLIP_NONE);
+          copy(t, r, p.rotation);
         } else {
           fill(r, {255, 0, 255, 160});  // a picture that cannot be read shows as magenta
         }
-        std::string label = engine.textOf(v);
+        const std::string& label = engine.textOf(v);
         if (!label.empty()) {
           int w = 0, h = 0;
           Color c = v.textColor;
@@ -334,7 +435,7 @@ void Painter::draw(Engine& engine) {
           if (t) {
             SDL_SetTextureAlphaMod(t, c.a);
             SDL_FRect dst{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, float(w), float(h)};
-            SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+            copy(t, dst, p.rotation);
           }
         }
         break;
@@ -345,7 +446,7 @@ void Painter::draw(Engine& engine) {
         if (!t) break;
         SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
         SDL_FRect dst{float(p.cx - w / 2.0), float(p.cy - h / 2.0), float(w), float(h)};
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+        copy(t, dst, p.rotation);
         break;
       }
       case Visual::Kind::None: break;

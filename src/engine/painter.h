@@ -6,10 +6,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/scene_data.h"
 
@@ -51,14 +55,13 @@ class Painter {
   static constexpr size_t kPictureBudget = 96u << 20;
 
  private:
-  struct Face {
-    std::string file;
-    long index;
-  };
+  // A font file read once and shared by every size opened from it.
+  class FontFile;
   TTF_Font* font(int face, int size);
-  int faceFor(const std::string& s);
+  int faceFor(std::string_view s);
   SDL_Texture* picture(const std::string& file);
-  SDL_Texture* textTexture(const std::string& s, int size, Color c, int wrap, int& w, int& h);
+  SDL_Texture* textTexture(std::string_view s, int size, Color c, int wrap, int& w, int& h);
+  void copy(SDL_Texture* t, const SDL_FRect& dst, double rotation);
   void drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha);
   void clearCaches();
   // A new scene: the old scene's textures go, the new one's pictures are
@@ -72,6 +75,7 @@ class Painter {
   bool owns_ = false;
   std::string language_;
   uint64_t sceneSerial_ = 0;
+  std::unique_ptr<FontFile> latinFile_, cjkFile_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::string, SDL_Texture*> textures_;
   // When each picture was last drawn (in frames) and its size in bytes:
@@ -84,7 +88,32 @@ class Painter {
     SDL_Texture* tex;
     int w, h;
   };
-  std::map<std::tuple<std::string, int, uint32_t, int>, TextTex> texts_;
+  // Rendered texts by words, size, colour and wrap width; looked up with a
+  // view of the words, so a frame that draws only known texts allocates
+  // nothing.
+  struct TextKey {
+    std::string text;
+    int size;
+    uint32_t rgba;
+    int wrap;
+  };
+  struct TextKeyView {
+    std::string_view text;
+    int size;
+    uint32_t rgba;
+    int wrap;
+  };
+  struct TextLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.size, a.rgba, a.wrap) < std::tie(b.size, b.rgba, b.wrap) ||
+             (std::tie(a.size, a.rgba, a.wrap) == std::tie(b.size, b.rgba, b.wrap) &&
+              std::string_view(a.text) < std::string_view(b.text));
+    }
+  };
+  std::map<TextKey, TextTex, TextLess> texts_;
+  std::vector<uint32_t> codepoints_;  // scratch of faceFor()
 };
 
 }  // namespace kk::engine

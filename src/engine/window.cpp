@@ -166,6 +166,7 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
     double due = msNow();  // the next frame's time
     std::vector<Placement> shown;
     uint64_t tracedLines = 0;
+    int logicalW = 0, logicalH = 0;
     for (bool running = true; running;) {
       // Input is taken as it comes; frames wait for their time. A paused
       // game looks for input a few times a second only.
@@ -178,8 +179,13 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
       const uint64_t now = SDL_GetTicks64();
       clock.frame(now);
       if (options.quitAfterSeconds > 0 && (now - started) / 1000.0 >= options.quitAfterSeconds) running = false;
-      // The logical screen follows the scene (all scenes are portrait).
-      SDL_RenderSetLogicalSize(renderer, engine.scene().width, engine.scene().height);
+      // The logical screen follows the scene (all scenes are portrait); SDL
+      // keeps it fitted to the window as the window is resized.
+      if (engine.scene().width != logicalW || engine.scene().height != logicalH) {
+        logicalW = engine.scene().width;
+        logicalH = engine.scene().height;
+        SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+      }
       // Drawn only when something changed: an event of the game (each one is
       // a trace line), a moving clip or tween, a full-screen advert counting
       // down, or the window itself.
