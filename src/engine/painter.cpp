@@ -120,7 +120,9 @@ class Painter::FontFile {
  private:
   const void* data_ = nullptr;
   size_t size_ = 0;
+#ifndef __EMSCRIPTEN__
   bool mapped_ = false;
+#endif
   std::vector<char> bytes_;
 };
 
