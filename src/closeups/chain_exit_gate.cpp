@@ -24,23 +24,26 @@ void startGateChain(GameManager& gm, GateTarget target, const char* next) {
   }
   if (there()) {
     closeSocketCloseups(gm);
-    gm.sound(ref::SE_UI, 5);
+    gm.sound(ref::SE_UI, se::ui::Refuse);
   }
 }
 
 void open02(GameManager& gm) {
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.clip(ref::map5_1Gate_C01_Move, "Map5_1C_Gate_Open");
-  for (int slot : {10, 13, 14, 11, 12}) gm.hide(ref::map5_1, slot);
+  using namespace slot::great_hall;
+  for (int slot : {ExitSocketFrame, BeyondWall1, BeyondWall2, ExitSocketLocked, ExitSocketButton})
+    gm.hide(ref::map5_1, slot);
   gm.schedule("Map5_1C_ExitGate_Open03", 6);
 }
 
 void open03(GameManager& gm) {
   gm.Map5_1_ExitWall_Open = true;
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.hide(ref::map5_1, slot::great_hall::ExitShut);
-  for (int s : {slot::great_hall::ExitOpen, 13, 14}) gm.show(ref::map5_1, s);
+  using namespace slot::great_hall;
+  for (int s : {ExitOpen, BeyondWall1, BeyondWall2}) gm.show(ref::map5_1, s);
   gm.show(ref::MoveButton, slot::move::All);
 }
 
@@ -48,14 +51,15 @@ void close02(GameManager& gm) {
   gm.hide(ref::map5_1, slot::great_hall::ExitOpen);
   gm.show(ref::map5_1, slot::great_hall::ExitShut);
   gm.clip(ref::map5_1Gate_C01_Move, "Map5_1C_Gate_Close");
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.schedule("Map5_1C_ExitGate_Close03", 6);
 }
 
 void close03(GameManager& gm) {
   gm.Map5_1_ExitWall_Open = false;
-  gm.sound(ref::SE_BG, 2);
-  for (int slot : {10, 11, 12}) gm.show(ref::map5_1, slot);
+  gm.sound(ref::SE_BG, se::bg::Shut);
+  using namespace slot::great_hall;
+  for (int slot : {ExitSocketFrame, ExitSocketLocked, ExitSocketButton}) gm.show(ref::map5_1, slot);
   gm.show(ref::MoveButton, slot::move::All);
 }
 

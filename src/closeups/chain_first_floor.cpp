@@ -42,25 +42,29 @@ constexpr std::array<FirstFloorRoom, 4> kRooms{{
      {ref::map1_1R_Wall1_Move, ref::map1_1R_Wall2_Move, ref::map1_1R_Wall3_Move}, ref::map1_1C_DoorTop_Move,
      ref::map1_1C_DoorBottom_Move, &GameManager::Map1_1WallL_Open, &GameManager::Map1_1WallR_Open,
      &GameManager::Map1_1WallC_Open, &GameManager::Map1_1C_GateOpen, &GameManager::flag_Ans07,
-     &GameManager::flag_Use01_1A, &GameManager::flag_Use01_1B, &GameManager::Map2BoxEye01_Open, 0, false},
+     &GameManager::flag_Use01_1A, &GameManager::flag_Use01_1B, &GameManager::Map2BoxEye01_Open, se::bg::StoneSlide,
+     false},
     {"Map1_2", "PushButton_CI_Ans08Input_Open", ref::map1_2, std::nullopt, ref::CI_Ans08,
      {ref::map1_2L_Wall1_Move, ref::map1_2L_Wall2_Move, ref::map1_2L_Wall3_Move},
      {ref::map1_2R_Wall1_Move, ref::map1_2R_Wall2_Move, ref::map1_2R_Wall3_Move}, ref::map1_2C_DoorTop_Move,
      ref::map1_2C_DoorBottom_Move, &GameManager::Map1_2WallL_Open, &GameManager::Map1_2WallR_Open,
      &GameManager::Map1_2WallC_Open, &GameManager::Map1_2C_GateOpen, &GameManager::flag_Ans08,
-     &GameManager::flag_Use02_1A, &GameManager::flag_Use02_1B, &GameManager::Map2BoxEye02_Open, 1, false},
+     &GameManager::flag_Use02_1A, &GameManager::flag_Use02_1B, &GameManager::Map2BoxEye02_Open, se::bg::Settle,
+     false},
     {"Map1_3", "PushButton_CI_Ans09Input_Open", ref::map1_3, std::nullopt, ref::CI_Ans09,
      {ref::map1_3L_Wall1_Move, ref::map1_3L_Wall2_Move, ref::map1_3L_Wall3_Move},
      {ref::map1_3R_Wall1_Move, ref::map1_3R_Wall2_Move, ref::map1_3R_Wall3_Move}, ref::map1_3C_DoorTop_Move,
      ref::map1_3C_DoorBottom_Move, &GameManager::Map1_3WallL_Open, &GameManager::Map1_3WallR_Open,
      &GameManager::Map1_3WallC_Open, &GameManager::Map1_3C_GateOpen, &GameManager::flag_Ans09,
-     &GameManager::flag_Use03_1A, &GameManager::flag_Use03_1B, &GameManager::Map2BoxEye03_Open, 0, false},
+     &GameManager::flag_Use03_1A, &GameManager::flag_Use03_1B, &GameManager::Map2BoxEye03_Open, se::bg::StoneSlide,
+     false},
     {"Map1_4", "PushButton_CI_Ans10Input_Open", ref::map1_4, ref::map1_4a, ref::CI_Ans10,
      {ref::map1_4L_Wall1_Move, ref::map1_4L_Wall2_Move, ref::map1_4L_Wall3_Move},
      {ref::map1_4R_Wall1_Move, ref::map1_4R_Wall2_Move, ref::map1_4R_Wall3_Move}, ref::map1_4C_DoorTop_Move,
      ref::map1_4C_DoorBottom_Move, &GameManager::Map1_4WallL_Open, &GameManager::Map1_4WallR_Open,
      &GameManager::Map1_4WallC_Open, &GameManager::Map1_4C_GateOpen, &GameManager::flag_Ans10,
-     &GameManager::flag_Use04_1A, &GameManager::flag_Use04_1B, &GameManager::Map2BoxEye04_Open, 0, true},
+     &GameManager::flag_Use04_1A, &GameManager::flag_Use04_1B, &GameManager::Map2BoxEye04_Open, se::bg::StoneSlide,
+     true},
 }};
 
 constexpr std::array<std::string_view, 3> kLeftOpen{"Map1L_Wall1_Open", "Map1L_Wall2_Open", "Map1L_Wall3_Open"};
@@ -112,7 +116,7 @@ void lock02(GameManager& gm, const FirstFloorRoom& r) {
   if (gm.*r.gateOpen) {
     gm.show(r.view, GateShut);
     if (r.lockShowsSecondGate) showSecond(gm, r, GateShut);
-    gm.sound(ref::SE_BG, 2);
+    gm.sound(ref::SE_BG, se::bg::Shut);
     gm.hide(ref::MoveButton, slot::move::Up);
     gm.*r.gateOpen = false;
   }
@@ -120,8 +124,8 @@ void lock02(GameManager& gm, const FirstFloorRoom& r) {
 }
 
 void lock03(GameManager& gm, const FirstFloorRoom& r) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.hide(r.view, LeftShut);
   hideSecond(gm, r, LeftShut);
   showSecond(gm, r, RightShut);
@@ -158,7 +162,7 @@ void open02(GameManager& gm, const FirstFloorRoom& r) {
       hideSecond(gm, r, DoorsShut);
       gm.hide(r.view, GateShut);
       hideSecond(gm, r, GateShut);
-      gm.sound(ref::SE_BG, 1);
+      gm.sound(ref::SE_BG, se::bg::Settle);
       gm.*r.gateOpen = true;
       moveCheck(gm, r);
       gm.schedule(name(r.prefix, "C_Open_MoveON01"), 5);
@@ -174,8 +178,8 @@ void open02(GameManager& gm, const FirstFloorRoom& r) {
 }
 
 void open03(GameManager& gm, const FirstFloorRoom& r) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 2);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Shut);
   gm.hide(r.view, RightShut);
   hideSecond(gm, r, RightShut);
   moveCheck(gm, r);
@@ -190,7 +194,7 @@ void use05Open01(GameManager& gm, const FirstFloorRoom& r) {
   hideSecond(gm, r, DoorsShut);
   gm.hide(r.view, GateShut);
   hideSecond(gm, r, GateShut);
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.*r.gateOpen = true;
   moveCheck(gm, r);
   gm.show(ref::MoveButton, slot::move::All);
@@ -217,14 +221,14 @@ void eyeOpen02(GameManager& gm, const FirstFloorRoom& r) {
   }
   gm.show(r.view, RightShut);
   for (const Anim& a : r.rightWall) gm.clip(a);
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.*r.wallRightOpen = true;
   gm.schedule(name(r.prefix, "C_EyeOpen_03"), 5);
 }
 
 void eyeOpen03(GameManager& gm, const FirstFloorRoom& r) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.hide(r.view, DoorsShut);
   hideSecond(gm, r, DoorsShut);
   gm.hide(r.view, RightShut);
@@ -246,14 +250,14 @@ void eyeClose02(GameManager& gm, const FirstFloorRoom& r) {
   showSecond(gm, r, DoorsShut);
   gm.clip(r.doorTop, "Map1C_DoopTop_Close");
   gm.clip(r.doorBottom, "Map1C_DoorBottom_Close");
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.*r.doorsOpen = false;
   gm.schedule(name(r.prefix, "C_EyeClose_03"), 5);
 }
 
 void eyeClose03(GameManager& gm, const FirstFloorRoom& r) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 2);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Shut);
   gm.show(r.view, RightShutLook);
   moveCheck(gm, r);
   gm.show(ref::MoveButton, slot::move::All);
@@ -261,9 +265,9 @@ void eyeClose03(GameManager& gm, const FirstFloorRoom& r) {
 
 // The code lock's close-up starts with its input covered; this uncovers it.
 void openLockInput(GameManager& gm, const FirstFloorRoom& r) {
-  gm.hide(r.lockCloseup, 7);
-  gm.show(r.lockCloseup, 3);
-  gm.sound(ref::SE_UI, 2);
+  gm.hide(r.lockCloseup, slot::lock_closeup::InputOpener);
+  gm.show(r.lockCloseup, slot::lock_closeup::Wheels);
+  gm.sound(ref::SE_UI, se::ui::OpenPanel);
 }
 
 }  // namespace

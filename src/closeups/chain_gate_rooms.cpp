@@ -36,23 +36,23 @@ constexpr std::array<GateRoom, 4> kRooms{{
     {"Map3_1", "CI_Map3_1C", ref::map3_1, ref::map3_1C_Gate_Top, ref::map3_1C_Gate_Bottom, ref::map3_1C_Gate_Left,
      ref::map3_1C_Gate_Right, &GameManager::Map3_1_WallC_Open, &GameManager::Map3_1_Use06Gate_Open,
      &GameManager::Map3_1_Item06BGet, &GameManager::flag_Ans11, &GameManager::flag_Use06_1A,
-     &GameManager::flag_Use06_1B, &GameManager::Map3_1WallC_Item06A_ON, &GameManager::Map3_1WallC_Item06B_ON, 3,
-     false},
+     &GameManager::flag_Use06_1B, &GameManager::Map3_1WallC_Item06A_ON, &GameManager::Map3_1WallC_Item06B_ON,
+     se::bg::HeavyGate, false},
     {"Map3_2", "CI_Map3_2C", ref::map3_2, ref::map3_2C_Gate_Top, ref::map3_2C_Gate_Bottom, ref::map3_2C_Gate_Left,
      ref::map3_2C_Gate_Right, &GameManager::Map3_2_WallC_Open, &GameManager::Map3_2_Use07Gate_Open,
      &GameManager::Map3_2_Item07BGet, &GameManager::flag_Ans12, &GameManager::flag_Use07_1A,
-     &GameManager::flag_Use07_1B, &GameManager::Map3_2WallC_Item07A_ON, &GameManager::Map3_2WallC_Item07B_ON, 3,
-     false},
+     &GameManager::flag_Use07_1B, &GameManager::Map3_2WallC_Item07A_ON, &GameManager::Map3_2WallC_Item07B_ON,
+     se::bg::HeavyGate, false},
     {"Map3_3", "CI_Map3_3C", ref::map3_3, ref::map3_3C_Gate_Top, ref::map3_3C_Gate_Bottom, ref::map3_3C_Gate_Left,
      ref::map3_3C_Gate_Right, &GameManager::Map3_3_WallC_Open, &GameManager::Map3_3_Use08Gate_Open,
      &GameManager::Map3_3_Item08BGet, &GameManager::flag_Ans13, &GameManager::flag_Use08_1A,
-     &GameManager::flag_Use08_1B, &GameManager::Map3_3WallC_Item08A_ON, &GameManager::Map3_3WallC_Item08B_ON, 3,
-     false},
+     &GameManager::flag_Use08_1B, &GameManager::Map3_3WallC_Item08A_ON, &GameManager::Map3_3WallC_Item08B_ON,
+     se::bg::HeavyGate, false},
     {"Map3_4", "CI_Map3_4C", ref::map3_4, ref::map3_4C_Gate_Top, ref::map3_4C_Gate_Bottom, ref::map3_4C_Gate_Left,
      ref::map3_4C_Gate_Right, &GameManager::Map3_4_WallC_Open, &GameManager::Map3_4_Use09Gate_Open,
      &GameManager::Map3_4_Item09BGet, &GameManager::flag_Ans14, &GameManager::flag_Use09_1A,
-     &GameManager::flag_Use09_1B, &GameManager::Map3_4WallC_Item09A_ON, &GameManager::Map3_4WallC_Item09B_ON, 0,
-     true},
+     &GameManager::flag_Use09_1B, &GameManager::Map3_4WallC_Item09A_ON, &GameManager::Map3_4WallC_Item09B_ON,
+     se::bg::StoneSlide, true},
 }};
 
 // Slots of the room view (and of room Map3_4's box).
@@ -79,7 +79,7 @@ void lock02(GameManager& gm, const GateRoom& r) {
     gm.show(r.view, WallBottomShut);
     gm.clip(r.wallTop, "Map3_WallC_Top_Close");
     gm.clip(r.wallBottom, "Map3_WallC_Bott_Close");
-    gm.sound(ref::SE_BG, 3);
+    gm.sound(ref::SE_BG, se::bg::HeavyGate);
     gm.*r.wallOpen = false;
   }
   if (!(gm.*r.itemBTaken)) {
@@ -89,7 +89,7 @@ void lock02(GameManager& gm, const GateRoom& r) {
     gm.show(r.view, GateRightShut);
     gm.clip(r.gateLeft, "Map3_WallC_L_Close");
     gm.clip(r.gateRight, "Map3_WallC_R_Close");
-    gm.sound(ref::SE_BG, 3);
+    gm.sound(ref::SE_BG, se::bg::HeavyGate);
     gm.*r.gateOpen = false;
   }
   gm.hide(r.view, ThroughLook);
@@ -106,7 +106,7 @@ void lock02(GameManager& gm, const GateRoom& r) {
 }
 
 void keyChainEnd(GameManager& gm) {
-  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
   gm.show(ref::MoveButton, slot::move::All);
 }
 
@@ -121,7 +121,7 @@ void open02(GameManager& gm, const GateRoom& r) {
   if (!(gm.*r.wallOpen)) {
     gm.clip(r.wallTop, "Map3_WallC_Top_Open");
     gm.clip(r.wallBottom, "Map3_WallC_Bott_Open");
-    gm.sound(ref::SE_BG, 3);
+    gm.sound(ref::SE_BG, se::bg::HeavyGate);
     gm.*r.wallOpen = true;
   }
   if (!(gm.*r.itemBTaken)) {
@@ -140,7 +140,7 @@ void open02(GameManager& gm, const GateRoom& r) {
 }
 
 void open03(GameManager& gm, const GateRoom& r) {
-  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
   if (gm.*r.itemBTaken && gm.*r.gateOpen) {
     gm.hide(r.view, ShutLook);
     gm.show(r.view, ThroughLook);
@@ -173,7 +173,7 @@ void gateOpen02(GameManager& gm, const GateRoom& r) {
 // The room view changes only if the centre wall is open too: then the
 // centre-wall socket behind both shows what it holds.
 void gateOpen03(GameManager& gm, const GateRoom& r) {
-  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
   gm.hide(r.view, GateLeftShut);
   gm.hide(r.view, GateRightShut);
   if (gm.*r.wallOpen) {

@@ -32,15 +32,15 @@ struct DoorChain {
 };
 
 constexpr std::array<DoorChain, 2> kDoorChains{{
-    {"Map4_1_KingsKey_Lock", "Map4_BoxC_Close01", 2, false},
-    {"Map4_1_KingsKey_Open", "Map4_BoxC_Open01", 1, true},
+    {"Map4_1_KingsKey_Lock", "Map4_BoxC_Close01", se::bg::Shut, false},
+    {"Map4_1_KingsKey_Open", "Map4_BoxC_Open01", se::bg::Settle, true},
 }};
 
 using namespace slot::switch_room;
 
 void switchOn(GameManager& gm, const Switch& s) {
   gm.hide(ref::CI_map4, s.slotA);
-  gm.sound(ref::SE_UI, 13);
+  gm.sound(ref::SE_UI, se::ui::WheelTurn);
   gm.hide(ref::CI_map4, s.slotB);
   gm.*s.on = true;
   gm.schedule("Map4_WallC_Open01", 0.5);
@@ -56,7 +56,7 @@ void wallOpen01(GameManager& gm) {
 void wallOpen02(GameManager& gm) {
   gm.tween("Use05_1_DoorT_Open");
   gm.tween("Use05_1_DoorB_Open");
-  gm.sound(ref::SE_BG, 3);
+  gm.sound(ref::SE_BG, se::bg::HeavyGate);
   gm.schedule("Map4_WallC_Open03", 2);
 }
 
@@ -67,12 +67,12 @@ void wallOpen03(GameManager& gm) {
 
 void door02(GameManager& gm, const DoorChain& c) {
   gm.clip(ref::map4_BoxC_DoorMove, c.clip);
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.schedule(name(c.prefix, "03"), 2);
 }
 
 void door03(GameManager& gm, const DoorChain& c) {
-  gm.sound(ref::SE_UI, 6);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
   gm.sound(ref::SE_BG, c.endSound);
   if (c.doorOpenAtEnd)
     gm.show(ref::map4_1, BoxDoorOpenLook);

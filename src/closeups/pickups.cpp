@@ -46,7 +46,7 @@ constexpr std::array<Pickup, 6> kPickups{{
 // reads no flag; hiding its own button at once keeps it from being taken
 // twice.
 void pickUp(GameManager& gm, const Pickup& p) {
-  gm.sound(ref::SE_UI, 7);
+  gm.sound(ref::SE_UI, se::ui::PickUp);
   gm.hide(p.group, p.slot);
   gm.*p.held = true;
   if (p.record) gm.*p.record = true;
@@ -93,7 +93,7 @@ constexpr bool GameManager::* kItemHints[] = {
 }  // namespace
 
 void closeSocketCloseups(GameManager& gm) {
-  gm.sound(ref::SE_UI, 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
   for (const Slot& s : kSocketCloseups) gm.hide(s.group, s.slot);
   // Every socket close-up belongs to an item's hint pages, so closing them
   // leaves no item hint standing, whichever close-up was open.
@@ -101,7 +101,7 @@ void closeSocketCloseups(GameManager& gm) {
 }
 
 void closeWallCloseups(GameManager& gm) {
-  gm.sound(ref::SE_UI, 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
   for (const Slot& s : kWallCloseups) gm.hide(s.group, s.slot);
 }
 

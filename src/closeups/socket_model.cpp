@@ -141,7 +141,7 @@ void press(GameManager& gm, const Row& row) {
   const Case c = decide(gm.*row.socketA, gm.*row.socketB, gm.*row.heldA, gm.*row.heldB);
   switch (c) {
     case Case::Refuse:
-      gm.sound(ref::SE_UI, 5);
+      gm.sound(ref::SE_UI, se::ui::Refuse);
       gm.schedule(row.reenabler, 0.2);
       return;
     case Case::Nothing:
@@ -159,95 +159,98 @@ void press(GameManager& gm, const Row& row) {
 // Key boxes show the key going in at the press; a second later the settle
 // call swaps in the picture of the key resting in place.
 void settle(GameManager& gm, const Row& row, Variant v) {
-  gm.sound(ref::SE_UI, v == A ? 18 : 19);
+  gm.sound(ref::SE_UI, v == A ? se::ui::PutAInBox : se::ui::PutB);
   gm.hide(row.ui, v == A ? row.goingA : row.goingB);
   gm.show(row.ui, v == A ? row.picA : row.picB);
 }
 
 // ---- Scripts, one per kind of socket ----
 
-constexpr Step kEyePutA[] = {{Op::Transition}, {Op::ShowPic, A}, {Op::Anim, A}, {Op::Sound, A, 15},
+// Each sound of a step is an SE_UI entry.
+using namespace se::ui;
+
+constexpr Step kEyePutA[] = {{Op::Transition}, {Op::ShowPic, A}, {Op::Anim, A}, {Op::Sound, A, PutA},
                              {Op::ShowView, A}, {Op::Reenable}, {Op::Chain}};
-constexpr Step kEyePutB[] = {{Op::Transition}, {Op::ShowPic, B}, {Op::Anim, B}, {Op::Sound, B, 19},
+constexpr Step kEyePutB[] = {{Op::Transition}, {Op::ShowPic, B}, {Op::Anim, B}, {Op::Sound, B, PutB},
                              {Op::ShowView, B}, {Op::Reenable}, {Op::Chain}};
 constexpr Step kEyeSwapAB[] = {{Op::Transition}, {Op::HidePic, A}, {Op::ShowPic, B}, {Op::Anim, B},
-                               {Op::Sound, B, 19}, {Op::HideView, A}, {Op::ShowView, B}, {Op::Reenable}};
+                               {Op::Sound, B, PutB}, {Op::HideView, A}, {Op::ShowView, B}, {Op::Reenable}};
 constexpr Step kEyeSwapBA[] = {{Op::Transition}, {Op::HidePic, B}, {Op::ShowPic, A}, {Op::Anim, A},
-                               {Op::Sound, A, 15}, {Op::ShowView, A}, {Op::HideView, B}, {Op::Reenable}};
-constexpr Step kEyeTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::Sound, A, 20}, {Op::HideView, A},
+                               {Op::Sound, A, PutA}, {Op::ShowView, A}, {Op::HideView, B}, {Op::Reenable}};
+constexpr Step kEyeTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::Sound, A, Take}, {Op::HideView, A},
                               {Op::Reenable}, {Op::Chain}};
-constexpr Step kEyeTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::Sound, B, 20}, {Op::HideView, B},
+constexpr Step kEyeTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::Sound, B, Take}, {Op::HideView, B},
                               {Op::Reenable}, {Op::Chain}};
 
 constexpr Step kLeftSwapAB[] = {{Op::Transition}, {Op::HidePic, A},   {Op::ShowPic, B},     {Op::Anim, B},
-                                {Op::Sound, B, 19}, {Op::ItemCloseup, A}, {Op::Sound, A, 7}, {Op::HideView, A},
+                                {Op::Sound, B, PutB}, {Op::ItemCloseup, A}, {Op::Sound, A, PickUp}, {Op::HideView, A},
                                 {Op::ShowView, B},  {Op::Reenable}};
 constexpr Step kLeftSwapBA[] = {{Op::Transition}, {Op::ShowPic, A},   {Op::HidePic, B},     {Op::Anim, A},
-                                {Op::Sound, A, 15}, {Op::ItemCloseup, B}, {Op::Sound, B, 7}, {Op::ShowView, A},
+                                {Op::Sound, A, PutA}, {Op::ItemCloseup, B}, {Op::Sound, B, PickUp}, {Op::ShowView, A},
                                 {Op::HideView, B},  {Op::Reenable}};
-constexpr Step kLeftTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::ItemCloseup, A}, {Op::Sound, A, 7},
+constexpr Step kLeftTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::ItemCloseup, A}, {Op::Sound, A, PickUp},
                                {Op::HideView, A},  {Op::Reenable}};
-constexpr Step kLeftTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::ItemCloseup, B}, {Op::Sound, B, 7},
+constexpr Step kLeftTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::ItemCloseup, B}, {Op::Sound, B, PickUp},
                                {Op::HideView, B},  {Op::Reenable}};
 
 constexpr Step kStandSwapAB[] = {{Op::Transition}, {Op::HidePic, A},  {Op::ShowPic, B},      {Op::Anim, B},
-                                 {Op::Sound, B, 19}, {Op::Sound, A, 7}, {Op::ItemCloseup, A}, {Op::HideView, A},
+                                 {Op::Sound, B, PutB}, {Op::Sound, A, PickUp}, {Op::ItemCloseup, A}, {Op::HideView, A},
                                  {Op::ShowView, B},  {Op::Reenable}};
 constexpr Step kStandSwapBA[] = {{Op::Transition}, {Op::ShowPic, A},  {Op::Anim, A},         {Op::HidePic, B},
-                                 {Op::Sound, A, 15}, {Op::Sound, B, 7}, {Op::ItemCloseup, B}, {Op::ShowView, A},
+                                 {Op::Sound, A, PutA}, {Op::Sound, B, PickUp}, {Op::ItemCloseup, B}, {Op::ShowView, A},
                                  {Op::HideView, B},  {Op::Reenable}};
-constexpr Step kStandTakeA[] = {{Op::Transition},    {Op::HidePic, A},   {Op::Sound, A, 20}, {Op::Sound, A, 7},
+constexpr Step kStandTakeA[] = {{Op::Transition},    {Op::HidePic, A},   {Op::Sound, A, Take}, {Op::Sound, A, PickUp},
                                 {Op::ItemCloseup, A}, {Op::HideView, A}, {Op::Reenable},     {Op::FirstTaking}};
-constexpr Step kStandTakeB[] = {{Op::Transition},    {Op::HidePic, B},   {Op::Sound, B, 20}, {Op::Sound, B, 7},
+constexpr Step kStandTakeB[] = {{Op::Transition},    {Op::HidePic, B},   {Op::Sound, B, Take}, {Op::Sound, B, PickUp},
                                 {Op::ItemCloseup, B}, {Op::HideView, B}, {Op::Reenable}};
 
 constexpr Step kKeyPutA[] = {{Op::Transition}, {Op::ShowGoing, A}, {Op::Settle, A}, {Op::Reenable}, {Op::Chain}};
 constexpr Step kKeyPutB[] = {{Op::Transition}, {Op::ShowGoing, B}, {Op::Settle, B}, {Op::Reenable}, {Op::Chain}};
 constexpr Step kKeySwapAB[] = {{Op::Transition}, {Op::HidePic, A}, {Op::ShowGoing, B}, {Op::Settle, B},
-                               {Op::Sound, B, 19, kQuietSwapIn}, {Op::Reenable}};
+                               {Op::Sound, B, PutB, kQuietSwapIn}, {Op::Reenable}};
 constexpr Step kKeySwapBA[] = {{Op::Transition}, {Op::HidePic, B}, {Op::ShowGoing, A}, {Op::Settle, A},
-                               {Op::Sound, A, 15, kQuietSwapIn}, {Op::Reenable}};
-constexpr Step kKeyTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::Sound, A, 20}, {Op::Reenable}, {Op::Chain}};
-constexpr Step kKeyTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::Sound, B, 20}, {Op::Reenable}, {Op::Chain}};
+                               {Op::Sound, A, PutA, kQuietSwapIn}, {Op::Reenable}};
+constexpr Step kKeyTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::Sound, A, Take}, {Op::Reenable}, {Op::Chain}};
+constexpr Step kKeyTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::Sound, B, Take}, {Op::Reenable}, {Op::Chain}};
 
-constexpr Step kTopPutA[] = {{Op::Transition}, {Op::ShowPic, A}, {Op::Anim, A}, {Op::Sound, A, 15},
+constexpr Step kTopPutA[] = {{Op::Transition}, {Op::ShowPic, A}, {Op::Anim, A}, {Op::Sound, A, PutA},
                              {Op::ShowView, A}, {Op::HideView, B}, {Op::Reenable}, {Op::Chain}};
-constexpr Step kTopPutB[] = {{Op::Transition}, {Op::ShowPic, B}, {Op::Anim, B}, {Op::Sound, B, 19},
+constexpr Step kTopPutB[] = {{Op::Transition}, {Op::ShowPic, B}, {Op::Anim, B}, {Op::Sound, B, PutB},
                              {Op::HideView, A}, {Op::ShowView, B}, {Op::Reenable}, {Op::Chain}};
 constexpr Step kTopSwapAB[] = {{Op::Transition}, {Op::HidePic, A},  {Op::ShowPic, B},   {Op::Anim, B},
-                               {Op::Sound, B, 19}, {Op::Sound, A, 7}, {Op::HideView, A}, {Op::ShowView, B},
+                               {Op::Sound, B, PutB}, {Op::Sound, A, PickUp}, {Op::HideView, A}, {Op::ShowView, B},
                                {Op::ItemCloseup, A}, {Op::Reenable}};
 constexpr Step kTopSwapBA[] = {{Op::Transition}, {Op::HidePic, B},  {Op::ShowPic, A},   {Op::Anim, A},
-                               {Op::Sound, A, 15}, {Op::Sound, B, 7}, {Op::ShowView, A}, {Op::HideView, B},
+                               {Op::Sound, A, PutA}, {Op::Sound, B, PickUp}, {Op::ShowView, A}, {Op::HideView, B},
                                {Op::ItemCloseup, B}, {Op::Reenable}};
-constexpr Step kTopTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::Sound, A, 20}, {Op::HideView, A},
+constexpr Step kTopTakeA[] = {{Op::Transition}, {Op::HidePic, A}, {Op::Sound, A, Take}, {Op::HideView, A},
                               {Op::HideView, B}, {Op::Reenable},  {Op::Chain}};
-constexpr Step kTopTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::Sound, B, 20}, {Op::HideView, A},
+constexpr Step kTopTakeB[] = {{Op::Transition}, {Op::HidePic, B}, {Op::Sound, B, Take}, {Op::HideView, A},
                               {Op::HideView, B}, {Op::Reenable},  {Op::Chain}};
 
-constexpr Step kOfferPutA[] = {{Op::Transition}, {Op::Sound, A, 15}, {Op::ShowView, A}, {Op::Anim, A},
+constexpr Step kOfferPutA[] = {{Op::Transition}, {Op::Sound, A, PutA}, {Op::ShowView, A}, {Op::Anim, A},
                                {Op::Reenable}, {Op::Chain}};
-constexpr Step kOfferPutB[] = {{Op::Transition}, {Op::Sound, B, 19}, {Op::ShowView, B}, {Op::Anim, B},
+constexpr Step kOfferPutB[] = {{Op::Transition}, {Op::Sound, B, PutB}, {Op::ShowView, B}, {Op::Anim, B},
                                {Op::Reenable}, {Op::Chain}};
-constexpr Step kOfferSwapAB[] = {{Op::Transition}, {Op::Sound, B, 19},    {Op::HideView, A}, {Op::ShowView, B},
-                                 {Op::Anim, B},      {Op::ItemCloseup, A}, {Op::Sound, A, 7}, {Op::Reenable}};
-constexpr Step kOfferSwapBA[] = {{Op::Transition}, {Op::Sound, A, 15},    {Op::ShowView, A}, {Op::HideView, B},
-                                 {Op::Anim, A},      {Op::ItemCloseup, B}, {Op::Sound, B, 7}, {Op::Reenable}};
-constexpr Step kOfferTakeA[] = {{Op::Transition}, {Op::Sound, A, 20}, {Op::HideView, A}, {Op::ItemCloseup, A},
-                                {Op::Sound, A, 7},  {Op::Reenable},   {Op::Chain}};
-constexpr Step kOfferTakeB[] = {{Op::Transition},  {Op::Sound, B, 20}, {Op::HideView, B}, {Op::ItemCloseup, B},
-                                {Op::Sound, B, 7, kQuietTakeBGive},    {Op::Reenable},    {Op::Chain}};
+constexpr Step kOfferSwapAB[] = {{Op::Transition}, {Op::Sound, B, PutB},    {Op::HideView, A}, {Op::ShowView, B},
+                                 {Op::Anim, B},      {Op::ItemCloseup, A}, {Op::Sound, A, PickUp}, {Op::Reenable}};
+constexpr Step kOfferSwapBA[] = {{Op::Transition}, {Op::Sound, A, PutA},    {Op::ShowView, A}, {Op::HideView, B},
+                                 {Op::Anim, A},      {Op::ItemCloseup, B}, {Op::Sound, B, PickUp}, {Op::Reenable}};
+constexpr Step kOfferTakeA[] = {{Op::Transition}, {Op::Sound, A, Take}, {Op::HideView, A}, {Op::ItemCloseup, A},
+                                {Op::Sound, A, PickUp},  {Op::Reenable},   {Op::Chain}};
+constexpr Step kOfferTakeB[] = {{Op::Transition},  {Op::Sound, B, Take}, {Op::HideView, B}, {Op::ItemCloseup, B},
+                                {Op::Sound, B, PickUp, kQuietTakeBGive},    {Op::Reenable},    {Op::Chain}};
 
-constexpr Step kBoxPutA[] = {{Op::Transition}, {Op::ShowView, A}, {Op::Anim, A}, {Op::Sound, A, 18}, {Op::Chain},
+constexpr Step kBoxPutA[] = {{Op::Transition}, {Op::ShowView, A}, {Op::Anim, A}, {Op::Sound, A, PutAInBox}, {Op::Chain},
                              {Op::Reenable}};
-constexpr Step kBoxPutB[] = {{Op::Transition}, {Op::ShowView, B}, {Op::Anim, B}, {Op::Sound, B, 19}, {Op::Chain},
+constexpr Step kBoxPutB[] = {{Op::Transition}, {Op::ShowView, B}, {Op::Anim, B}, {Op::Sound, B, PutB}, {Op::Chain},
                              {Op::Reenable}};
 constexpr Step kBoxSwapAB[] = {{Op::Transition}, {Op::HideView, A}, {Op::ShowView, B}, {Op::Anim, B},
-                               {Op::Sound, B, 19}, {Op::Reenable}};
+                               {Op::Sound, B, PutB}, {Op::Reenable}};
 constexpr Step kBoxSwapBA[] = {{Op::Transition}, {Op::ShowView, A}, {Op::HideView, B}, {Op::Anim, A},
-                               {Op::Sound, A, 18}, {Op::Reenable}};
-constexpr Step kBoxTakeA[] = {{Op::Transition}, {Op::HideView, A}, {Op::Sound, A, 20}, {Op::Chain}, {Op::Reenable}};
-constexpr Step kBoxTakeB[] = {{Op::Transition}, {Op::HideView, B}, {Op::Sound, B, 20}, {Op::Chain}, {Op::Reenable}};
+                               {Op::Sound, A, PutAInBox}, {Op::Reenable}};
+constexpr Step kBoxTakeA[] = {{Op::Transition}, {Op::HideView, A}, {Op::Sound, A, Take}, {Op::Chain}, {Op::Reenable}};
+constexpr Step kBoxTakeB[] = {{Op::Transition}, {Op::HideView, B}, {Op::Sound, B, Take}, {Op::Chain}, {Op::Reenable}};
 
 }  // namespace
 

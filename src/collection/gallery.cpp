@@ -44,7 +44,7 @@ std::string pictureHandler(const Page& p, int n) { return std::string(p.pictureS
 std::string displayCall(int n) { return "GalleryDisplay" + twoDigits(n); }
 
 void openPage(GameManager& gm, const Page& p) {
-  gm.sound(ref::SE_UI, 2);
+  gm.sound(ref::SE_UI, se::ui::OpenPanel);
   gm.show(p.group, 0);
   gm.show(p.group, 20);
   gm.*p.open = true;
@@ -53,7 +53,7 @@ void openPage(GameManager& gm, const Page& p) {
 void showPicture(GameManager& gm, int page, int n) {
   const Page& p = kPages[page - 1];
   if (page == 1) {
-    gm.sound(ref::SE_UI, 2);
+    gm.sound(ref::SE_UI, se::ui::OpenPanel);
     gm.clip(p.entries[n - 1], "CI_Medal_Tap01");
     gm.hide(p.group, 20);
     gm.show(p.group, 10);
@@ -67,7 +67,7 @@ void showPicture(GameManager& gm, int page, int n) {
     }
   } else {
     gm.clip(p.entries[n - 1]);
-    gm.sound(ref::SE_UI, 2);
+    gm.sound(ref::SE_UI, se::ui::OpenPanel);
     gm.hide(p.group, 20);
     gm.show(p.group, 10);
   }
@@ -84,7 +84,7 @@ enum class Arrow { Right, Left };
 // Every open page whose picture n is displayed steps to its neighbour; the
 // step is the neighbour's own picture handler, 0.1 s later.
 void arrow(GameManager& gm, Arrow dir) {
-  if (dir == Arrow::Right || gm.inGallery01) gm.sound(ref::SE_UI, 0);
+  if (dir == Arrow::Right || gm.inGallery01) gm.sound(ref::SE_UI, se::ui::Tap);
   for (const Page& p : kPages) {
     if (!(gm.*p.open)) continue;
     for (int n = 1; n <= 9; ++n) {
@@ -97,7 +97,7 @@ void arrow(GameManager& gm, Arrow dir) {
 }
 
 void closePicture(GameManager& gm) {
-  gm.sound(ref::SE_UI, 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
   for (const Page& p : kPages)
     for (int slot = 1; slot <= 10; ++slot) gm.hide(p.group, slot);
   for (const Page& p : kPages) gm.show(p.group, 20);
@@ -105,7 +105,7 @@ void closePicture(GameManager& gm) {
 }
 
 void closeGallery(GameManager& gm) {
-  gm.sound(ref::SE_UI, 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
   for (const Page& p : kPages) gm.hide(p.group, 0);
   for (Flag f : kDisplayed) gm.*f = false;
   for (const Page& p : kPages) gm.*p.open = false;
@@ -145,7 +145,7 @@ void registerGallery(GameManager& gm) {
   gm.registerMethod("PushButton_Close_GalleryImages", [&gm] { closePicture(gm); });
   gm.registerMethod("PushButton_Close_CI_Gallery", [&gm] { closeGallery(gm); });
   gm.registerMethod("inCollect01", [&gm] { gm.flag_inCollect01 = false; });
-  gm.registerMethod("PushButton_Gallery00_NoMedal", [&gm] { gm.sound(ref::SE_UI, 5); });
+  gm.registerMethod("PushButton_Gallery00_NoMedal", [&gm] { gm.sound(ref::SE_UI, se::ui::Refuse); });
 }
 
 }  // namespace kk::collection

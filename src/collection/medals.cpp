@@ -49,7 +49,7 @@ void pickUp(GameManager& gm, int n) {
 
 void collectionButton(GameManager& gm) {
   if (!gm.flag_MedalStart) {
-    gm.sound(ref::SE_UI, 5);
+    gm.sound(ref::SE_UI, se::ui::Refuse);
     return;
   }
   gm.flag_inCollect01 = true;

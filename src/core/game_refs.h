@@ -1,11 +1,12 @@
 #pragma once
 // Names of the game scene's content, from the one list in game_fields.def.
 // Logic writes show(ref::map1_1, 23), clip(ref::map2_Box_Move, "..."),
-// sound(ref::SE_UI, 15).
+// sound(ref::SE_UI, se::ui::PutA).
 #include <string_view>
 
 #include "core/game_fields.def"
 #include "core/refs.h"
+#include "core/sounds.h"
 
 namespace kk::ref {
 

@@ -61,6 +61,8 @@ inline constexpr int DoorsShut = 10;             // the box's doors
 // The switch room (map4_1).
 namespace switch_room {
 inline constexpr int BehindWall = 4;       // what the opened centre wall uncovers
+inline constexpr int SwitchButtonL = 5;    // the left box's switch button, once lock 05 is solved
+inline constexpr int SwitchButtonR = 6;    // the right box's switch button, once lock 06 is solved
 inline constexpr int BoxDoorOpenLook = 7;  // the centre box's door, open
 inline constexpr int WallShut = 10;        // the centre wall
 inline constexpr int Lock05Shut = 14;      // code lock 05, unsolved
@@ -71,8 +73,13 @@ inline constexpr int KeyB = 17;            // ... or B
 
 // The great hall (map5_1).
 namespace great_hall {
+// The exit socket's frame, with its locked look or its button.
+inline constexpr int ExitSocketFrame = 10;
 inline constexpr int ExitSocketLocked = 11;        // the exit socket while lock 15 is unsolved
 inline constexpr int ExitSocketButton = 12;        // ... and its button once it is solved
+// What the open big wall uncovers, hidden while the exit gate moves.
+inline constexpr int BeyondWall1 = 13;
+inline constexpr int BeyondWall2 = 14;             // ... and its second look
 inline constexpr int ExitOpen = 15;                // the exit wall, open
 inline constexpr int ExitShut = 16;                // ... and shut
 inline constexpr int ExitShake = 19;               // the exit's frame, which shakes once
@@ -81,6 +88,48 @@ inline constexpr int Lock15OpenLook = 52;          // lock 15, solved
 constexpr int OfferingA(int n) { return 30 + n; }
 constexpr int OfferingB(int n) { return 40 + n; }  // ... or B
 }  // namespace great_hall
+
+// Every close-up and panel.
+namespace closeup {
+inline constexpr int Panel = 0;  // the close-up or panel itself
+}  // namespace closeup
+
+// The code locks' close-ups (CI_Ans01 ... CI_Ans15).
+namespace lock_closeup {
+inline constexpr int View = 1;          // this lock's view
+inline constexpr int Wheels = 3;        // its wheels and their buttons
+inline constexpr int ShutLook = 4;      // the lock, shut
+inline constexpr int OpenLook = 5;      // the lock, open
+inline constexpr int Unsolved = 6;      // shown while the lock is unsolved
+inline constexpr int InputOpener = 7;   // locks 07 ... 10: the control that uncovers the wheels
+inline constexpr int SolvedHidden = 8;  // hidden once the lock is solved (locks 07 ... 10 and 15)
+}  // namespace lock_closeup
+
+// The switch room's close-up (CI_map4): its three open boxes. A slot with a view is
+// drawn in that view; the scene generator places it there, because discovery from a
+// new game cannot see the opener of a box that opens only with its lock solved.
+namespace switch_closeup {
+inline constexpr int LeftBox = 5;              // the left box, open
+inline constexpr int RightBox = 6;             // the right box, open
+inline constexpr int CentreBox = 7;            // the centre box, open
+inline constexpr int LooseKeyB = 10;           // the loose king's key B in the right box
+inline constexpr int LeftSwitchOff = 11;       // the left box's switch, off
+inline constexpr int LeftSwitchOffLook = 12;   // ... and its look
+inline constexpr int RightSwitchOff = 13;      // the right box's switch, off
+inline constexpr int RightSwitchOffLook = 14;  // ... and its look
+inline constexpr int LooseItem10A = 15;        // item 10's variant A, loose in the centre box
+}  // namespace switch_closeup
+
+// The king's key's socket close-up (CI_Use05), one view per place the key fits.
+namespace key_socket {
+inline constexpr int Socket = 2;           // the socket, once nothing lies on it
+inline constexpr int SwitchRoomView = 10;  // the switch room's key stand
+inline constexpr int SwitchRoomKeyA = 13;  // ... holding variant A
+inline constexpr int SwitchRoomKeyB = 15;  // ... or B
+inline constexpr int HallView = 100;       // the great hall's key socket
+inline constexpr int HallKeyA = 102;       // ... holding variant A
+inline constexpr int HallKeyB = 103;       // ... or B
+}  // namespace key_socket
 
 // The movement controls (MoveButton): all of them at once, the four arrows,
 // and the markers that go with the up control on the first floor and with

@@ -62,13 +62,13 @@ struct Panel {
   // The correct-answer buttons keep whatever look they had.
   void open() {
     if (!gm.port().debugBuild()) return;
-    gm.sound(SE_UI, 0);
+    gm.sound(SE_UI, se::ui::Tap);
     gm.show(CI_Debug, 0);
     for (int i = 0; i < static_cast<int>(values.size()); ++i) look(i, value(i));
   }
 
   void close() {
-    gm.sound(SE_UI, 3);
+    gm.sound(SE_UI, se::ui::Close);
     gm.hide(CI_Debug, 0);
     gm.invoke("UIItemIcon_Update");
     gm.invoke("CollectIcon_Update");
@@ -77,7 +77,7 @@ struct Panel {
   // The control on the off look.
   void switchOn(int i) {
     const Switch& s = sw(i);
-    gm.sound(SE_UI, 0);
+    gm.sound(SE_UI, se::ui::Tap);
     look(i, true);
     value(i) = true;
     switch (s.kind) {
@@ -97,7 +97,7 @@ struct Panel {
   // The control on the on look.
   void switchOff(int i) {
     const Switch& s = sw(i);
-    gm.sound(SE_UI, 0);
+    gm.sound(SE_UI, se::ui::Tap);
     look(i, false);
     value(i) = false;
     switch (s.kind) {

@@ -38,7 +38,7 @@ class EndManager final : public Controller {
     registerMethod("PushButton_Continue", [this] { leave(); });
     if (e.restartControl) registerMethod("PushButton_Restart", [this] { leave(); });
     registerMethod("PushButton_Review", [this] {
-      sound(e_.sounds, 0);
+      sound(e_.sounds, se::Only);
       this->port().openLink(reviewUrl_);
     });
   }
@@ -53,7 +53,7 @@ class EndManager final : public Controller {
  private:
   // Nothing guards a second tap: each schedules its own music stop and switch.
   void leave() {
-    sound(e_.sounds, 0);
+    sound(e_.sounds, se::Only);
     show(e_.objects, 2);
     schedule(e_.musicOff, 2);
     show(e_.objects, 1);

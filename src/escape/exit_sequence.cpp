@@ -26,7 +26,7 @@ void grade(GameManager& gm) {
 }
 
 void exitYes(GameManager& gm) {
-  gm.sound(ref::SE_UI, 17);
+  gm.sound(ref::SE_UI, se::ui::Leave);
   gm.schedule("ExitDemo01_01", 0.3);
   grade(gm);
 }
@@ -76,7 +76,7 @@ constexpr ShowStep kShowSteps[] = {
 
 void registerExit(GameManager& gm) {
   gm.registerMethod("PushButton_ExitCheck_No", [&gm] {
-    gm.sound(ref::SE_UI, 3);
+    gm.sound(ref::SE_UI, se::ui::Close);
     gm.hide(ref::CI_exitCheck, 0);
   });
   gm.registerMethod("PushButton_ExitCheck_Yes", [&gm] { exitYes(gm); });

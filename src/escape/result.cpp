@@ -47,16 +47,16 @@ void checkItem(GameManager& gm, int n) {
   const bool a = gm.*it.a, b = gm.*it.b;
   if (a) {
     gm.show(ref::map8_1, 20 + n);
-    gm.sound(ref::SE_UI, 7);
+    gm.sound(ref::SE_UI, se::ui::PickUp);
   }
   if (b) {
     gm.show(ref::map8_1, 30 + n);
-    gm.sound(ref::SE_UI, 19);
+    gm.sound(ref::SE_UI, se::ui::PutB);
     gm.clip(it.base, "Result_ItemBase_OFF01");
   }
   if (!a && !b) {
     gm.clip(it.base, "Result_ItemBase_OFF01");
-    gm.sound(ref::SE_UI, 5);
+    gm.sound(ref::SE_UI, se::ui::Refuse);
   }
 }
 

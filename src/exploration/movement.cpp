@@ -74,45 +74,47 @@ struct Move {
 
 constexpr Bank UI = ref::SE_UI;
 constexpr Bank BG = ref::SE_BG;
+using se::bg::Footsteps;
+using se::ui::OpenView;
 constexpr Anim Panel = ref::MapMove01;
 
 constexpr Move kMoves[] = {
     // The first-floor ring: right goes forward, left goes back.
-    {1, Dir::Left, UI, 1, false, {Panel, "Move_Map1_1_L"}, "inMap1_1_Left01"},
-    {2, Dir::Left, UI, 1, false, {Panel, "Move_Map1_2_L"}, "inMap1_2_Left01"},
-    {3, Dir::Left, UI, 1, false, {Panel, "Move_Map1_3_L"}, "inMap1_3_Left01"},
-    {4, Dir::Left, UI, 1, false, {Panel, "Move_Map1_4_L"}, "inMap1_4_Left01"},
-    {1, Dir::Right, UI, 1, false, {Panel, "Move_Map1_1_R"}, "inMap1_1_Right01"},
-    {2, Dir::Right, UI, 1, false, {Panel, "Move_Map1_2_R"}, "inMap1_2_Right01"},
-    {3, Dir::Right, UI, 1, false, {Panel, "Move_Map1_3_R"}, "inMap1_3_Right01"},
-    {4, Dir::Right, UI, 1, false, {Panel, "Move_Map1_4_R"}, "inMap1_4_Right01"},
+    {1, Dir::Left, UI, OpenView, false, {Panel, "Move_Map1_1_L"}, "inMap1_1_Left01"},
+    {2, Dir::Left, UI, OpenView, false, {Panel, "Move_Map1_2_L"}, "inMap1_2_Left01"},
+    {3, Dir::Left, UI, OpenView, false, {Panel, "Move_Map1_3_L"}, "inMap1_3_Left01"},
+    {4, Dir::Left, UI, OpenView, false, {Panel, "Move_Map1_4_L"}, "inMap1_4_Left01"},
+    {1, Dir::Right, UI, OpenView, false, {Panel, "Move_Map1_1_R"}, "inMap1_1_Right01"},
+    {2, Dir::Right, UI, OpenView, false, {Panel, "Move_Map1_2_R"}, "inMap1_2_Right01"},
+    {3, Dir::Right, UI, OpenView, false, {Panel, "Move_Map1_3_R"}, "inMap1_3_Right01"},
+    {4, Dir::Right, UI, OpenView, false, {Panel, "Move_Map1_4_R"}, "inMap1_4_Right01"},
     // Up from the first floor to the gate room above.
-    {1, Dir::Up, UI, 1, true, {ref::Map1_1_Move01, "Move_GoF01"}, "inMap1_1_Up01"},
-    {2, Dir::Up, UI, 1, true, {ref::Map1_2_Move01, "Move_GoF01"}, "inMap1_2_Up01"},
-    {3, Dir::Up, UI, 1, true, {ref::Map1_3_Move01, "Move_GoF01"}, "inMap1_3_Up01"},
-    {4, Dir::Up, UI, 1, true, {ref::Map1_4_Move01, "Move_GoF01"}, "inMap1_4_Up01"},
+    {1, Dir::Up, UI, OpenView, true, {ref::Map1_1_Move01, "Move_GoF01"}, "inMap1_1_Up01"},
+    {2, Dir::Up, UI, OpenView, true, {ref::Map1_2_Move01, "Move_GoF01"}, "inMap1_2_Up01"},
+    {3, Dir::Up, UI, OpenView, true, {ref::Map1_3_Move01, "Move_GoF01"}, "inMap1_3_Up01"},
+    {4, Dir::Up, UI, OpenView, true, {ref::Map1_4_Move01, "Move_GoF01"}, "inMap1_4_Up01"},
     // Up from a box-room view to the first-floor room above it.
-    {5, Dir::Up, UI, 1, false, {Panel, "Move_Map2_1_U"}, "inMap2_1_Up01", -1, slot::move::DownMarker},
-    {6, Dir::Up, UI, 1, false, {Panel, "Move_Map2_2_U"}, "inMap2_2_Up01", -1, slot::move::DownMarker},
-    {7, Dir::Up, UI, 1, false, {Panel, "Move_Map2_3_U"}, "inMap2_3_Up01", -1, slot::move::DownMarker},
-    {8, Dir::Up, UI, 1, false, {Panel, "Move_Map2_4_U"}, "inMap2_4_Up01", -1, slot::move::DownMarker},
-    {12, Dir::Up, UI, 1, true, {ref::Map3_4_Move01, "Move_GoF01"}, "inMap3_4_Up01"},
-    {14, Dir::Up, BG, 13, true, {ref::Map4_1_Move01, "Move_GoUp01"}, "inMap4_1_Up01", -1, -1, false, true},
+    {5, Dir::Up, UI, OpenView, false, {Panel, "Move_Map2_1_U"}, "inMap2_1_Up01", -1, slot::move::DownMarker},
+    {6, Dir::Up, UI, OpenView, false, {Panel, "Move_Map2_2_U"}, "inMap2_2_Up01", -1, slot::move::DownMarker},
+    {7, Dir::Up, UI, OpenView, false, {Panel, "Move_Map2_3_U"}, "inMap2_3_Up01", -1, slot::move::DownMarker},
+    {8, Dir::Up, UI, OpenView, false, {Panel, "Move_Map2_4_U"}, "inMap2_4_Up01", -1, slot::move::DownMarker},
+    {12, Dir::Up, UI, OpenView, true, {ref::Map3_4_Move01, "Move_GoF01"}, "inMap3_4_Up01"},
+    {14, Dir::Up, BG, Footsteps, true, {ref::Map4_1_Move01, "Move_GoUp01"}, "inMap4_1_Up01", -1, -1, false, true},
     // Down from the first floor to the box-room view below.
-    {1, Dir::Down, UI, 1, false, {Panel, "Move_Map1_1_D"}, "inMap1_1_Down01", slot::move::UpMarker, -1, true},
-    {2, Dir::Down, UI, 1, false, {Panel, "Move_Map1_2_D"}, "inMap1_2_Down01", slot::move::UpMarker, -1, true},
-    {3, Dir::Down, UI, 1, false, {Panel, "Move_Map1_3_D"}, "inMap1_3_Down01", slot::move::UpMarker, -1, true},
-    {4, Dir::Down, UI, 1, false, {Panel, "Move_Map1_4_D"}, "inMap1_4_Down01", slot::move::UpMarker, -1, true},
+    {1, Dir::Down, UI, OpenView, false, {Panel, "Move_Map1_1_D"}, "inMap1_1_Down01", slot::move::UpMarker, -1, true},
+    {2, Dir::Down, UI, OpenView, false, {Panel, "Move_Map1_2_D"}, "inMap1_2_Down01", slot::move::UpMarker, -1, true},
+    {3, Dir::Down, UI, OpenView, false, {Panel, "Move_Map1_3_D"}, "inMap1_3_Down01", slot::move::UpMarker, -1, true},
+    {4, Dir::Down, UI, OpenView, false, {Panel, "Move_Map1_4_D"}, "inMap1_4_Down01", slot::move::UpMarker, -1, true},
     // Every box-room view leads down to the switch room the same way.
-    {5, Dir::Down, BG, 13, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
-    {6, Dir::Down, BG, 13, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
-    {7, Dir::Down, BG, 13, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
-    {8, Dir::Down, BG, 13, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
-    {9, Dir::Down, UI, 1, true, {ref::Map3_1_Move01, "Move_GoB01"}, "inMap3_1_Down01"},
-    {10, Dir::Down, UI, 1, true, {ref::Map3_2_Move01, "Move_GoB01"}, "inMap3_2_Down01"},
-    {11, Dir::Down, UI, 1, true, {ref::Map3_3_Move01, "Move_GoB01"}, "inMap3_3_Down01"},
-    {12, Dir::Down, UI, 1, true, {ref::Map3_4_Move01, "Move_GoB01"}, "inMap3_4_Down01"},
-    {15, Dir::Down, UI, 1, true, {ref::Map5_1_Move01, "Move_GoB01"}, "inMap5_1_Down01"},
+    {5, Dir::Down, BG, Footsteps, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
+    {6, Dir::Down, BG, Footsteps, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
+    {7, Dir::Down, BG, Footsteps, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
+    {8, Dir::Down, BG, Footsteps, true, {ref::Map2_1_Move01, "Move_GoF02_Step"}, "inMap2_1_Down01"},
+    {9, Dir::Down, UI, OpenView, true, {ref::Map3_1_Move01, "Move_GoB01"}, "inMap3_1_Down01"},
+    {10, Dir::Down, UI, OpenView, true, {ref::Map3_2_Move01, "Move_GoB01"}, "inMap3_2_Down01"},
+    {11, Dir::Down, UI, OpenView, true, {ref::Map3_3_Move01, "Move_GoB01"}, "inMap3_3_Down01"},
+    {12, Dir::Down, UI, OpenView, true, {ref::Map3_4_Move01, "Move_GoB01"}, "inMap3_4_Down01"},
+    {15, Dir::Down, UI, OpenView, true, {ref::Map5_1_Move01, "Move_GoB01"}, "inMap5_1_Down01"},
 };
 
 // Taps that lead nowhere. Rooms 14 and 15 ignore left and right, and with
@@ -124,8 +126,8 @@ struct Refusal {
   bool asksToLeave = false;  // the great hall's up control opens the exit confirmation
 };
 constexpr Refusal kRefusals[] = {
-    {5, 12, Dir::Left, 5}, {5, 12, Dir::Right, 5}, {9, 11, Dir::Up, 5},
-    {14, 14, Dir::Down, 5}, {15, 15, Dir::Up, 2, true},
+    {5, 12, Dir::Left, se::ui::Refuse}, {5, 12, Dir::Right, se::ui::Refuse}, {9, 11, Dir::Up, se::ui::Refuse},
+    {14, 14, Dir::Down, se::ui::Refuse}, {15, 15, Dir::Up, se::ui::OpenPanel, true},
 };
 
 void depart(G& gm, const Move& m) {
@@ -143,7 +145,7 @@ void depart(G& gm, const Move& m) {
 
 void refuse(G& gm, const Refusal& r) {
   gm.sound(ref::SE_UI, r.sound);
-  if (r.asksToLeave) gm.show(ref::CI_exitCheck, 0);
+  if (r.asksToLeave) gm.show(ref::CI_exitCheck, slot::closeup::Panel);
 }
 
 void tapDirection(G& gm, Dir dir) {
@@ -179,7 +181,7 @@ void registerMovement(G& gm) {
   }
   for (const Arrival& a : kArrivals) gm.registerMethod(std::string(a.name), [&gm, &a] { arrive(gm, a); });
   // The switch room has no way down; its step exists but nothing schedules it.
-  gm.registerMethod("inMap4_1_Down01", [&gm] { gm.sound(ref::SE_UI, 5); });
+  gm.registerMethod("inMap4_1_Down01", [&gm] { gm.sound(ref::SE_UI, se::ui::Refuse); });
   gm.registerMethod("MapFlagOFF", [&gm] { clearRoomFlags(gm); });
   gm.registerMethod("MoveFadeOff", [&gm] {
     gm.hide(ref::screenFade, 1);

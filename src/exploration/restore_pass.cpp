@@ -217,9 +217,9 @@ void drawSwitchRoomWall(G& gm) {
 void drawOpenBigWall(G& gm) {
   for (Anim layer : kBigWallLeft) gm.clip(layer, "Map5_1WallL01_OpenStop");
   for (Anim layer : kBigWallRight) gm.clip(layer, "Map5_1WallR01_OpenStop");
-  gm.show(ref::map5_1, 13);
-  gm.show(ref::map5_1, 14);
-  gm.show(ref::map5_1, 10);
+  gm.show(ref::map5_1, great_hall::BeyondWall1);
+  gm.show(ref::map5_1, great_hall::BeyondWall2);
+  gm.show(ref::map5_1, great_hall::ExitSocketFrame);
   if (gm.flag_Ans15) {
     gm.hide(ref::map5_1, great_hall::ExitSocketLocked);
     gm.show(ref::map5_1, great_hall::ExitSocketButton);

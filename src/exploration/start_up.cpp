@@ -26,9 +26,10 @@ namespace {
 // The opening's picture steps; each names the next one.
 constexpr Op kOpDemo01[] = {hide(ref::CI_OpeningDemo, 4), show(ref::CI_OpeningDemo, 5), schedule("OpDemo_02", 0.5)};
 constexpr Op kOpDemo02[] = {hide(ref::CI_OpeningDemo, 3), hide(ref::CI_OpeningDemo, 5), show(ref::CI_OpeningDemo, 6),
-                            sound(ref::SE_UI, 20), schedule("OpDemo_03", 1)};
-constexpr Op kOpDemo03[] = {hide(ref::CI_OpeningDemo, 2), sound(ref::SE_BG, 1), show(ref::CI_OpeningDemo, 7),
-                            sound(ref::SE_BG, 5), schedule("OpDemo_04", 0.3)};
+                            sound(ref::SE_UI, se::ui::Take), schedule("OpDemo_03", 1)};
+constexpr Op kOpDemo03[] = {hide(ref::CI_OpeningDemo, 2), sound(ref::SE_BG, se::bg::Settle),
+                            show(ref::CI_OpeningDemo, 7), sound(ref::SE_BG, se::bg::DoorBolted),
+                            schedule("OpDemo_04", 0.3)};
 constexpr Op kOpDemo04[] = {hide(ref::CI_OpeningDemo, 6), show(ref::CI_OpeningDemo, 8), hide(ref::CI_OpeningDemo, 7)};
 
 struct DemoStep {

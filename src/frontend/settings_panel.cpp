@@ -48,7 +48,7 @@ constexpr std::array<LanguageMark, 7> kLanguageMarks{{
 }};
 
 void openPanel(GameManager& gm) {
-  gm.sound(SE_UI, 2);
+  gm.sound(SE_UI, se::ui::OpenPanel);
   gm.show(CI_Setting, 0);
   // The six icon tweens are looked up again each time the panel opens; the
   // lookup itself has no effect on the scene, each control restarts its own.
@@ -57,7 +57,7 @@ void openPanel(GameManager& gm) {
 }
 
 void gotoTitle(GameManager& gm) {
-  gm.sound(SE_UI, 0);
+  gm.sound(SE_UI, se::ui::Tap);
   gm.tween("goTitleIcon_Tap01");
   gm.hide(CI_Setting, 0);
   gm.schedule("LoadTitle01", 1);
@@ -67,7 +67,7 @@ void gotoTitle(GameManager& gm) {
 }
 
 void confirmRestart(GameManager& gm) {
-  gm.sound(SE_UI, 0);
+  gm.sound(SE_UI, se::ui::Tap);
   gm.hide(CI_Setting, 0);
   gm.hide(CI_Setting, 1);
   gm.show(ref::screenFade, 10);
@@ -85,7 +85,7 @@ void restart(GameManager& gm) {
 
 void openOutsidePage(GameManager& gm, const OutsidePage& page) {
   gm.tween(page.tweenId);
-  gm.sound(SE_UI, 0);
+  gm.sound(SE_UI, se::ui::Tap);
   const std::string address = gm.sceneSettings.getString(page.addressSetting, "");
   if (address.empty()) throw ContentFault("GameScene has no address in its setting " + std::string(page.addressSetting));
   // The address goes to the platform as data; it is never handed to a shell.
@@ -93,7 +93,7 @@ void openOutsidePage(GameManager& gm, const OutsidePage& page) {
 }
 
 void markLanguage(GameManager& gm, const LanguageMark& chosen) {
-  gm.sound(SE_UI, 0);
+  gm.sound(SE_UI, se::ui::Tap);
   gm.hide(CI_Setting, chosen.notSelected);
   gm.show(CI_Setting, chosen.selected);
   for (const LanguageMark& m : kLanguageMarks) {
@@ -108,7 +108,7 @@ void markLanguage(GameManager& gm, const LanguageMark& chosen) {
 void registerFrontend(GameManager& gm) {
   gm.registerMethod("PushButton_UI_Setting", [&gm] { openPanel(gm); });
   gm.registerMethod("PushButton_Close_SettingCI", [&gm] {
-    gm.sound(SE_UI, 3);
+    gm.sound(SE_UI, se::ui::Close);
     gm.hide(CI_Setting, 0);
   });
   gm.registerMethod("PushButton_GotoTitle", [&gm] { gotoTitle(gm); });
@@ -119,12 +119,12 @@ void registerFrontend(GameManager& gm) {
   gm.registerMethod("LoadTitle01", [&gm] { gm.port().switchScene("TitleScene"); });
 
   gm.registerMethod("PushButton_Restart", [&gm] {
-    gm.sound(SE_UI, 2);
+    gm.sound(SE_UI, se::ui::OpenPanel);
     gm.tween("reStartIcon_Tap01");
     gm.show(CI_Setting, 1);
   });
   gm.registerMethod("PushButton_RestartCheck_No", [&gm] {
-    gm.sound(SE_UI, 3);
+    gm.sound(SE_UI, se::ui::Close);
     gm.hide(CI_Setting, 1);
   });
   gm.registerMethod("PushButton_RestartCheck_Yes", [&gm] { confirmRestart(gm); });
@@ -135,11 +135,11 @@ void registerFrontend(GameManager& gm) {
 
   gm.registerMethod("PushButton_LanguageSetting", [&gm] {
     gm.show(CI_Setting, 2);
-    gm.sound(SE_UI, 16);
+    gm.sound(SE_UI, se::ui::PageTurn);
     gm.tween("KotobaIcon_Tap01");
   });
   gm.registerMethod("PushButton_Close_LanguageCI", [&gm] {
-    gm.sound(SE_UI, 3);
+    gm.sound(SE_UI, se::ui::Close);
     gm.hide(CI_Setting, 2);
   });
   for (const LanguageMark& mark : kLanguageMarks)

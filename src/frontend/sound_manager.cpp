@@ -44,9 +44,9 @@ struct Cue {
   int index;
 };
 constexpr std::array<Cue, 3> kCues{{
-    {"ZervaLogo01", SE_Title, 0},         // the maker-logo jingle of the title
-    {"EscDemo1_RockFall01", SE_BG, 8},    // rock fall of the escape run
-    {"CI_MedalGetSE01", SE_UI, 8},        // a medal is picked up
+    {"ZervaLogo01", SE_Title, se::Only},               // the maker-logo jingle of the title
+    {"EscDemo1_RockFall01", SE_BG, se::bg::RockFall},  // rock fall of the escape run
+    {"CI_MedalGetSE01", SE_UI, se::ui::Medal},         // a medal is picked up
 }};
 
 class SoundManager final : public Controller {
@@ -58,7 +58,7 @@ class SoundManager final : public Controller {
 
  private:
   void flip(const Switch& s) {
-    sound(SE_UI, 0);
+    sound(SE_UI, se::ui::Tap);
     const int shown = s.mute ? 0 : 1;
     const int hidden = 1 - shown;
     if (s.showFirst) {

@@ -67,7 +67,7 @@ class TitleManager final : public Controller {
   // the first switch, 3 s after the first tap, ends the scene and with it
   // every later call.
   void startGame() {
-    sound(SE_UI, 2);
+    sound(SE_UI, se::ui::OpenPanel);
     hide(Title_Obj, 0);
     show(TitleFade, 0);
     for (const Cliff& c : kCliffs) clip(c.handle, c.endClip);

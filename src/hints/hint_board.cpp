@@ -47,7 +47,7 @@ void hintButton(GameManager& gm) {
     gm.schedule("CI_HintOpen01", 0.5);
     return;
   }
-  gm.sound(ref::SE_UI, 11);
+  gm.sound(ref::SE_UI, se::ui::AdvertQuestion);
   gm.show(ref::ADCheck, 0);
 }
 
@@ -64,7 +64,7 @@ void openBoard(GameManager& gm) {
 
 void closeBoard(GameManager& gm) {
   // The hint flags stay as they are: they belong to the close-ups.
-  gm.sound(ref::SE_UI, 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
   for (const HintFamily& f : kFamilies)
     for (int n = 0; n <= f.count; ++n) gm.hide(f.board, n);
 }
@@ -82,12 +82,12 @@ void frameUpdate(GameManager& gm) {
 void registerHints(GameManager& gm) {
   gm.registerMethod("PushButton_ADCheck_Hints", [&gm] { hintButton(gm); });
   gm.registerMethod("PushButton_ADCheck_Bake", [&gm] {
-    gm.sound(ref::SE_UI, 3);
+    gm.sound(ref::SE_UI, se::ui::Close);
     gm.hide(ref::ADCheck, 0);
   });
   // The same control also runs AdMobReward's ShowAdMobReward (scene wiring).
   gm.registerMethod("PushButton_ADCheck_Watch", [&gm] {
-    gm.sound(ref::SE_UI, 0);
+    gm.sound(ref::SE_UI, se::ui::Tap);
     gm.schedule("ADCheckYES", 1);
   });
   gm.registerMethod("ADCheckYES", [&gm] { gm.hide(ref::ADCheck, 0); });

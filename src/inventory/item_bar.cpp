@@ -43,7 +43,7 @@ void refresh(G& gm) {
 // and the view opens even if the flags moved on meanwhile.
 void openView(G& gm, const std::string& tween, int view, Flag hint) {
   gm.tween(tween);
-  gm.sound(ref::SE_UI, 2);
+  gm.sound(ref::SE_UI, se::ui::OpenPanel);
   gm.show(ref::CI_Items, 0);
   gm.show(ref::CI_Items, view);
   gm.*hint = true;
@@ -53,7 +53,7 @@ void openView(G& gm, const std::string& tween, int view, Flag hint) {
 // hides every one of them. The first close-up the player ever closes is the
 // one the opening leaves open, and closing it starts the game music.
 void close(G& gm) {
-  gm.sound(ref::SE_UI, 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
   gm.hide(ref::CI_Items, 0);
   for (int view = 1; view <= kViews; ++view) gm.hide(ref::CI_Items, view);
   for (const Item& item : kItems) {

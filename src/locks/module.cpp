@@ -1,3 +1,4 @@
+#include "core/room_slots.h"
 #include "locks/locks.h"
 #include "locks/opening.h"
 
@@ -19,11 +20,11 @@ constexpr bool GameManager::*kHints[15] = {
 // room-gate locks are hidden whichever close-up was open, and every lock's
 // hint goes with them.
 void closeLockCloseup(GameManager& gm) {
-  gm.sound(ref::SE_UI, 3);
-  gm.hide(ref::CI_Ans01, 0);
-  gm.hide(ref::CI_Ans01, 1);
-  for (int i = 1; i < 15; ++i) gm.hide(kCloseups[i], 1);
-  for (int lock = 7; lock <= 10; ++lock) gm.hide(kCloseups[lock - 1], 3);
+  gm.sound(ref::SE_UI, se::ui::Close);
+  gm.hide(ref::CI_Ans01, slot::closeup::Panel);
+  gm.hide(ref::CI_Ans01, slot::lock_closeup::View);
+  for (int i = 1; i < 15; ++i) gm.hide(kCloseups[i], slot::lock_closeup::View);
+  for (int lock = 7; lock <= 10; ++lock) gm.hide(kCloseups[lock - 1], slot::lock_closeup::Wheels);
   for (auto hint : kHints) gm.*hint = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/room_slots.h"
+
 namespace kk::locks {
 
 namespace {
@@ -63,19 +65,20 @@ struct LockRow {
 };
 
 using GM = GameManager;
+using namespace slot;
 constexpr LockRow kLocks[15] = {
     {1, ref::CI_Ans01, &GM::flag_Ans01, &GM::Hint_Ans01, nullptr, Guards::Box, ref::map1_1, ref::map1_1a,
-     "Map1_1_BoxOpen_Move", "Map1_1_BoxOpen_Fade", kNoAnim, kNoAnim, 1, 2},
+     "Map1_1_BoxOpen_Move", "Map1_1_BoxOpen_Fade", kNoAnim, kNoAnim, first_floor::LockShut, first_floor::LockOpen},
     {2, ref::CI_Ans02, &GM::flag_Ans02, &GM::Hint_Ans02, nullptr, Guards::Box, ref::map1_2, kNone,
-     "Map1_2_BoxOpen_Move", "Map1_2_BoxOpen_Fade", kNoAnim, kNoAnim, 1, 2},
+     "Map1_2_BoxOpen_Move", "Map1_2_BoxOpen_Fade", kNoAnim, kNoAnim, first_floor::LockShut, first_floor::LockOpen},
     {3, ref::CI_Ans03, &GM::flag_Ans03, &GM::Hint_Ans03, nullptr, Guards::Box, ref::map1_3, kNone,
-     "Map1_3_BoxOpen_Move", "Map1_3_BoxOpen_Fade", kNoAnim, kNoAnim, 1, 2},
+     "Map1_3_BoxOpen_Move", "Map1_3_BoxOpen_Fade", kNoAnim, kNoAnim, first_floor::LockShut, first_floor::LockOpen},
     {4, ref::CI_Ans04, &GM::flag_Ans04, &GM::Hint_Ans04, nullptr, Guards::Box, ref::map1_4, ref::map1_4a,
-     "Map1_4_BoxOpen_Move", "Map1_4_BoxOpen_Fade", kNoAnim, kNoAnim, 1, 2},
+     "Map1_4_BoxOpen_Move", "Map1_4_BoxOpen_Fade", kNoAnim, kNoAnim, first_floor::LockShut, first_floor::LockOpen},
     {5, ref::CI_Ans05, &GM::flag_Ans05, &GM::Hint_Ans05, nullptr, Guards::Box, ref::map4_1, kNone, "", "",
-     ref::map4_BoxDoorL_Open, kNoAnim, 14, 5},
+     ref::map4_BoxDoorL_Open, kNoAnim, switch_room::Lock05Shut, switch_room::SwitchButtonL},
     {6, ref::CI_Ans06, &GM::flag_Ans06, &GM::Hint_Ans06, nullptr, Guards::Box, ref::map4_1, kNone, "", "",
-     ref::map4_BoxDoorR_Open, kNoAnim, 15, 6},
+     ref::map4_BoxDoorR_Open, kNoAnim, switch_room::Lock06Shut, switch_room::SwitchButtonR},
     {7, ref::CI_Ans07, &GM::flag_Ans07, &GM::Hint_Ans07, &GM::Map1_1C_GateOpen, Guards::RoomGate, ref::map1_1,
      ref::map1_1a, "", "", kNoAnim, kNoAnim, 0, 0, "Map1_1_MoveU_check01"},
     {8, ref::CI_Ans08, &GM::flag_Ans08, &GM::Hint_Ans08, &GM::Map1_2C_GateOpen, Guards::RoomGate, ref::map1_2, kNone,
@@ -110,29 +113,29 @@ std::string stepName(int lock, int step) { return "CorrectAns" + twoDigits(lock)
 
 // First step, all locks: the close-up goes away before anything moves.
 void revealFirst(GameManager& gm, const LockRow& r) {
-  gm.hide(r.closeup, 0);
-  gm.hide(r.closeup, 1);
+  gm.hide(r.closeup, slot::closeup::Panel);
+  gm.hide(r.closeup, slot::lock_closeup::View);
   gm.schedule(stepName(r.lock, 2), timing(r.guards).toSecond);
 }
 
 void revealSecond(GameManager& gm, const LockRow& r) {
   switch (r.guards) {
     case Guards::Box:
-      gm.sound(ref::SE_UI, 6);
+      gm.sound(ref::SE_UI, se::ui::Reveal);
       if (!r.tweenA.empty()) {
         gm.tween(r.tweenA);
         gm.tween(r.tweenB);
       }
       if (!r.animA.name.empty()) gm.clip(r.animA);
-      gm.sound(ref::SE_BG, 3);
-      if (!r.roomExtra.name.empty()) gm.hide(r.roomExtra, 1);
+      gm.sound(ref::SE_BG, se::bg::HeavyGate);
+      if (!r.roomExtra.name.empty()) gm.hide(r.roomExtra, first_floor::LockShut);
       gm.schedule(stepName(r.lock, 3), timing(r.guards).toThird);
       break;
     case Guards::RoomGate:
-      gm.sound(ref::SE_UI, 6);
-      gm.hide(r.room, 10);
-      if (!r.roomExtra.name.empty()) gm.hide(r.roomExtra, 10);
-      gm.sound(ref::SE_BG, 1);
+      gm.sound(ref::SE_UI, se::ui::Reveal);
+      gm.hide(r.room, first_floor::GateShut);
+      if (!r.roomExtra.name.empty()) gm.hide(r.roomExtra, first_floor::GateShut);
+      gm.sound(ref::SE_BG, se::bg::Settle);
       // With the gate gone the room may now allow a move up.
       gm.invoke(r.moveCheck);
       break;
@@ -140,13 +143,13 @@ void revealSecond(GameManager& gm, const LockRow& r) {
       gm.clip(r.animA, "Map3_WallC_Top_Open");
       gm.clip(r.animB, "Map3_WallC_Bott_Open");
       gm.*r.wallOpen = true;
-      gm.sound(ref::SE_BG, 3);
+      gm.sound(ref::SE_BG, se::bg::HeavyGate);
       gm.schedule(stepName(r.lock, 3), timing(r.guards).toThird);
       break;
     case Guards::Hall:
-      gm.sound(ref::SE_UI, 6);
-      gm.show(r.room, 12);
-      gm.show(r.room, 52);
+      gm.sound(ref::SE_UI, se::ui::Reveal);
+      gm.show(r.room, great_hall::ExitSocketButton);
+      gm.show(r.room, great_hall::Lock15OpenLook);
       break;
   }
 }
@@ -158,16 +161,16 @@ void revealThird(GameManager& gm, const LockRow& r) {
     return;
   }
   // Wall gate: the gate halves are put away and the item stand comes out.
-  gm.sound(ref::SE_UI, 6);
-  gm.hide(r.room, 11);
-  gm.hide(r.room, 12);
-  gm.show(r.room, 13);
-  gm.show(r.room, 4);
-  gm.show(r.room, 16);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.hide(r.room, gate_room::WallTopShut);
+  gm.hide(r.room, gate_room::WallBottomShut);
+  gm.show(r.room, gate_room::ItemBLook);
+  gm.show(r.room, gate_room::ItemBPickUp);
+  gm.show(r.room, gate_room::StandRaised);
   gm.tween(r.tweenA);
-  gm.sound(ref::SE_BG, 3);
+  gm.sound(ref::SE_BG, se::bg::HeavyGate);
   gm.*r.standOn = true;
-  gm.show(r.room, 5);
+  gm.show(r.room, gate_room::StandRaisedLook);
 }
 
 }  // namespace
@@ -180,9 +183,9 @@ std::string twoDigits(int lock) {
 
 void openLock(GameManager& gm, int lock) {
   const LockRow& r = kLocks[lock - 1];
-  gm.sound(ref::SE_UI, 4);
-  gm.hide(r.closeup, 4);
-  gm.show(r.closeup, 5);
+  gm.sound(ref::SE_UI, se::ui::Unlock);
+  gm.hide(r.closeup, slot::lock_closeup::ShutLook);
+  gm.show(r.closeup, slot::lock_closeup::OpenLook);
   gm.*r.solved = true;
   gm.*r.hint = false;
   if (r.roomGate) gm.*r.roomGate = true;

@@ -38,7 +38,7 @@ bool codeSet(const GameManager& gm) {
 
 void tapLook(GameManager& gm, int sw, int look) {
   const Transition t = transition(sw, look);
-  gm.sound(ref::SE_UI, 13);
+  gm.sound(ref::SE_UI, se::ui::WheelTurn);
   gm.hide(ref::Ans13button_0, lookSlot(sw, look));
   gm.show(ref::Ans13button_0, lookSlot(sw, t.next));
   gm.*kSwitch[sw - 1] = t.on;

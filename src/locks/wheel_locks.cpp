@@ -79,9 +79,9 @@ void ChangeAnsButtonNO(GameManager& gm, const WheelLock& w, int index) {
 
 void press(GameManager& gm, const WheelLock& w, int handler) {
   if (handler <= w.roomSounds)
-    gm.sound(ref::SE_BG, 3);
+    gm.sound(ref::SE_BG, se::bg::HeavyGate);
   else
-    gm.sound(ref::SE_UI, 13);
+    gm.sound(ref::SE_UI, se::ui::WheelTurn);
   ChangeAnsButtonNO(gm, w, handler - 1);
 }
 

@@ -48,7 +48,7 @@ void doorsClosedCheck(G& gm) {
   if (!allEyesOpen(gm)) return;
   gm.clip(ref::map2_BoxDoorR_Open);
   gm.clip(ref::map2_BoxDoorL_Open);
-  gm.sound(ref::SE_BG, 3);
+  gm.sound(ref::SE_BG, se::bg::HeavyGate);
   gm.schedule("Map2_Use10_1_ON_01", 2.1);
   gm.Map2_BoxDoor_Open = true;
 }
@@ -67,7 +67,7 @@ void doorsOpenCheck(G& gm) {
   gm.show(ref::map2_1, slot::box_room::DoorsShut);
   gm.clip(ref::map2_BoxDoorR_Open, "Map2_BoxDoor_Close");
   gm.clip(ref::map2_BoxDoorL_Open, "Map2_BoxDoor_Close");
-  gm.sound(ref::SE_BG, 3);
+  gm.sound(ref::SE_BG, se::bg::HeavyGate);
   gm.Map2_BoxDoor_Open = false;
 }
 
@@ -75,14 +75,14 @@ void doorsOpenCheck(G& gm) {
 // the way down, so the player may walk off while it sinks.
 void boxRaise(G& gm) {
   gm.clip(ref::map2_Box_Move, "Map2_Box_Open");
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.hide(ref::MoveButton, slot::move::All);
   gm.schedule("Map2_BoxOpen_02", 4.5);
 }
 
 void boxRaised(G& gm) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.show(ref::MoveButton, slot::move::All);
   gm.show(ref::MoveButton, slot::move::Down);
   gm.show(ref::MoveButton, slot::move::DownMarker);
@@ -90,13 +90,13 @@ void boxRaised(G& gm) {
 
 void boxLower(G& gm) {
   gm.clip(ref::map2_Box_Move, "Map2_Box_Close");
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.hide(ref::MoveButton, slot::move::Down);
   gm.hide(ref::MoveButton, slot::move::DownMarker);
   gm.schedule("Map2_BoxClose_02", 4.5);
 }
 
-void boxLowered(G& gm) { gm.sound(ref::SE_BG, 2); }
+void boxLowered(G& gm) { gm.sound(ref::SE_BG, se::bg::Shut); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // player has already done there.
 #include <string>
 
+#include "core/room_slots.h"
 #include "rooms/room_kit.h"
 
 namespace kk::rooms {
@@ -124,18 +125,18 @@ void openFirstPanel(G& gm, const FirstPanel& p) {
   // A solved lock's panel is spent: no tween, no sound, no hint.
   if (gm.*p.solved) return;
   gm.tween(p.tween);
-  gm.sound(ref::SE_UI, 1);
-  gm.show(p.group, 0);
-  gm.show(p.group, 1);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(p.group, slot::closeup::Panel);
+  gm.show(p.group, slot::lock_closeup::View);
   gm.*p.hint = true;
-  gm.show(p.group, 6);
+  gm.show(p.group, slot::lock_closeup::Unsolved);
 }
 
 void openKeyBox(G& gm, const KeyBox& b) {
   const Group g = ref::CI_Use05;
   gm.tween(b.tween);
-  gm.sound(ref::SE_UI, 1);
-  gm.show(g, 0);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(g, slot::closeup::Panel);
   gm.show(g, b.view);
   bool taken = false;
   for (Flag f : b.taken) taken = taken || gm.*f;
@@ -143,10 +144,10 @@ void openKeyBox(G& gm, const KeyBox& b) {
     // While the loose item lies on top, the key socket cannot be reached.
     gm.show(g, b.loose);
     gm.hide(g, b.button);
-    gm.hide(g, 2);
+    gm.hide(g, slot::key_socket::Socket);
   } else {
     gm.hide(g, b.loose);
-    gm.show(g, 2);
+    gm.show(g, slot::key_socket::Socket);
     gm.Hint_Item05 = true;
     if (gm.flag_Item05A || gm.flag_Item05B) gm.show(g, b.button);
   }
@@ -169,8 +170,8 @@ void openKeyBox(G& gm, const KeyBox& b) {
 }
 
 void openEyeWall(G& gm, const EyeWall& e) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(e.group, 0);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(e.group, slot::closeup::Panel);
   gm.show(e.group, 1);
   gm.show(e.group, 2);
   gm.*e.hint = true;
@@ -178,11 +179,12 @@ void openEyeWall(G& gm, const EyeWall& e) {
 }
 
 void openSecondPanel(G& gm, const SecondPanel& p) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(p.group, 0);
-  gm.show(p.group, 1);
-  gm.hide(p.group, 3);
-  for (int slot : {7, 8, 6}) {
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  namespace lock = slot::lock_closeup;
+  gm.show(p.group, slot::closeup::Panel);
+  gm.show(p.group, lock::View);
+  gm.hide(p.group, lock::Wheels);
+  for (int slot : {lock::InputOpener, lock::SolvedHidden, lock::Unsolved}) {
     if (gm.*p.solved) gm.hide(p.group, slot); else gm.show(p.group, slot);
   }
   gm.*p.hint = true;

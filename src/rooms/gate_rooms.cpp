@@ -5,6 +5,7 @@
 // chains they start live with the close-ups.
 #include <string>
 
+#include "core/room_slots.h"
 #include "rooms/room_kit.h"
 
 namespace kk::rooms {
@@ -114,30 +115,31 @@ constexpr GateRoom kRooms[] = {
 
 void openKeyWall(G& gm, const KeyWall& w) {
   const Group g = ref::CI_Use05;
-  gm.sound(ref::SE_UI, 1);
-  gm.show(g, 0);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(g, slot::closeup::Panel);
   gm.show(g, w.view);
   // The button is offered even without the key; pressing it then refuses.
   gm.show(g, w.button);
   keySocketLook(gm, g, w.lookA, w.lookB, w.a, w.b);
-  gm.show(g, 2);
+  gm.show(g, slot::key_socket::Socket);
   gm.Hint_Item05 = true;
 }
 
 void openCodeLock(G& gm, const CodeLock& l) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(l.group, 0);
-  gm.show(l.group, 1);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  using namespace slot::lock_closeup;
+  gm.show(l.group, slot::closeup::Panel);
+  gm.show(l.group, View);
   const bool between = l.hintOrder == HintOrder::BetweenLooks;
   if (!(gm.*l.solved)) {
-    gm.show(l.group, 3);
+    gm.show(l.group, Wheels);
     if (between) gm.*l.hint = true;
-    gm.show(l.group, 6);
+    gm.show(l.group, Unsolved);
   } else {
-    gm.hide(l.group, 3);
-    gm.hide(l.group, 5);
+    gm.hide(l.group, Wheels);
+    gm.hide(l.group, OpenLook);
     if (between) gm.*l.hint = true;
-    gm.hide(l.group, 6);
+    gm.hide(l.group, Unsolved);
   }
   if (!between) gm.*l.hint = true;
 }
@@ -145,18 +147,18 @@ void openCodeLock(G& gm, const CodeLock& l) {
 // The pickup hides its own target at once, and the room display keeps it
 // hidden while the record is set, so it can happen only once.
 void pickUp(G& gm, const LoosePickup& p) {
-  gm.hide(p.room, 4);
-  gm.hide(p.room, 13);
+  gm.hide(p.room, slot::gate_room::ItemBPickUp);
+  gm.hide(p.room, slot::gate_room::ItemBLook);
   gm.*p.held = true;
   gm.*p.record = true;
-  gm.sound(ref::SE_UI, 7);
+  gm.sound(ref::SE_UI, se::ui::PickUp);
   gm.schedule("UIItemIcon_Update", 0.1);
   gm.schedule(p.itemCloseUp, 0.2);
 }
 
 void openBoxStand(G& gm, const BoxStand& s) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(s.group, 0);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(s.group, slot::closeup::Panel);
   gm.show(s.group, 1);
   gm.*s.hint = true;
   if (s.button == ButtonRule::Always) {

@@ -25,25 +25,27 @@ constexpr Panel kPanels[] = {
 };
 
 void openLock15(G& gm) {
+  using namespace slot::lock_closeup;
   const Group g = ref::CI_Ans15;
-  gm.sound(ref::SE_UI, 1);
-  gm.show(g, 0);
-  gm.show(g, 1);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(g, slot::closeup::Panel);
+  gm.show(g, View);
   if (!gm.flag_Ans15) {
-    gm.show(g, 3);
-    gm.show(g, 6);
+    gm.show(g, Wheels);
+    gm.show(g, Unsolved);
   } else {
-    for (int slot : {3, 5, 6, 7, 8}) gm.hide(g, slot);
+    for (int slot : {Wheels, OpenLook, Unsolved, InputOpener, SolvedHidden}) gm.hide(g, slot);
   }
   gm.Hint_Ans15 = true;
 }
 
 void openKeySocket(G& gm) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(ref::CI_Use05, 0);
-  gm.show(ref::CI_Use05, 100);
-  keySocketLook(gm, ref::CI_Use05, 102, 103, &G::flag_Use05_10A, &G::flag_Use05_10B);
-  gm.show(ref::CI_Use05, 2);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  using namespace slot::key_socket;
+  gm.show(ref::CI_Use05, slot::closeup::Panel);
+  gm.show(ref::CI_Use05, HallView);
+  keySocketLook(gm, ref::CI_Use05, HallKeyA, HallKeyB, &G::flag_Use05_10A, &G::flag_Use05_10B);
+  gm.show(ref::CI_Use05, Socket);
   gm.Hint_Item05 = true;
 }
 
@@ -71,7 +73,9 @@ void offeringButtons(G& gm, bool visible) {
 }
 
 void hideExitArea(G& gm) {
-  for (int slot : {10, 13, 14, 11, 12}) gm.hide(ref::map5_1, slot);
+  using namespace slot::great_hall;
+  for (int slot : {ExitSocketFrame, BeyondWall1, BeyondWall2, ExitSocketLocked, ExitSocketButton})
+    gm.hide(ref::map5_1, slot);
 }
 
 // Run 0.5 s after every put and take at an offering socket. The wall flag
@@ -79,14 +83,14 @@ void hideExitArea(G& gm) {
 // finds the wall already moving the right way and does nothing.
 void bigWallCheck(G& gm) {
   if (!gm.Map5_1_BigWall_Open && allOfferingsFilled(gm)) {
-    gm.sound(ref::SE_UI, 4);
+    gm.sound(ref::SE_UI, se::ui::Unlock);
     gm.hide(ref::MoveButton, slot::move::All);
     gm.Map5_1_BigWall_Open = true;
     offeringButtons(gm, false);
     gm.schedule("Map5_BigWallOpen01", 0.2);
   }
   if (gm.Map5_1_BigWall_Open && !allOfferingsFilled(gm)) {
-    gm.sound(ref::SE_UI, 4);
+    gm.sound(ref::SE_UI, se::ui::Unlock);
     gm.hide(ref::MoveButton, slot::move::All);
     gm.hide(ref::MoveButton, slot::move::Up);
     gm.Map5_1_BigWall_Open = false;
@@ -134,17 +138,17 @@ constexpr WallMovement kClosing = {"Map5_1WallL01_Close",
 void wallStep(G& gm, const WallMovement& m, const WallStep& s) {
   gm.clip(kLayersL[s.layer], m.clipL);
   gm.clip(kLayersR[s.layer], m.clipR);
-  if (s.rumble) gm.sound(ref::SE_BG, 0);
+  if (s.rumble) gm.sound(ref::SE_BG, se::bg::StoneSlide);
   gm.schedule(s.next, s.after);
 }
 
 // The exit socket's button is offered only once lock 15 is solved.
 void wallOpened(G& gm) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.show(ref::MoveButton, slot::move::All);
-  for (int slot : {10, 13, 14}) gm.show(ref::map5_1, slot);
   using namespace slot::great_hall;
+  for (int slot : {ExitSocketFrame, BeyondWall1, BeyondWall2}) gm.show(ref::map5_1, slot);
   if (!gm.flag_Ans15) {
     gm.show(ref::map5_1, ExitSocketLocked);
     gm.hide(ref::map5_1, ExitSocketButton);
@@ -156,8 +160,8 @@ void wallOpened(G& gm) {
 }
 
 void wallClosed(G& gm) {
-  gm.sound(ref::SE_UI, 6);
-  gm.sound(ref::SE_BG, 2);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
+  gm.sound(ref::SE_BG, se::bg::Shut);
   gm.show(ref::MoveButton, slot::move::All);
   offeringButtons(gm, true);
 }
@@ -166,23 +170,23 @@ void wallClosed(G& gm) {
 // already opened it.
 void exitGateOpen(G& gm) {
   if (gm.Map5_1_ExitWall_Open) return;
-  gm.sound(ref::SE_UI, 4);
+  gm.sound(ref::SE_UI, se::ui::Unlock);
   gm.hide(ref::MoveButton, slot::move::All);
   gm.clip(ref::map5_1Gate_C01_Move, "Map5_1C_Gate_Open");
-  gm.sound(ref::SE_BG, 0);
+  gm.sound(ref::SE_BG, se::bg::StoneSlide);
   hideExitArea(gm);
   gm.schedule("Map5_ExitGateOpen02", 6);
 }
 
 // The shake plays only the first time the gate opens this way.
 void exitGateOpened(G& gm) {
-  gm.sound(ref::SE_BG, 1);
+  gm.sound(ref::SE_BG, se::bg::Settle);
   gm.hide(ref::map5_1, slot::great_hall::ExitShut);
   gm.show(ref::map5_1, slot::great_hall::ExitOpen);
   gm.Map5_1_ExitWall_Open = true;
-  gm.show(ref::map5_1, 13);
-  gm.show(ref::map5_1, 14);
-  gm.sound(ref::SE_UI, 6);
+  gm.show(ref::map5_1, slot::great_hall::BeyondWall1);
+  gm.show(ref::map5_1, slot::great_hall::BeyondWall2);
+  gm.sound(ref::SE_UI, se::ui::Reveal);
   gm.show(ref::MoveButton, slot::move::All);
   gm.show(ref::MoveButton, slot::move::Up);
   if (!gm.Map5_1_ShakeStart) {
@@ -192,8 +196,8 @@ void exitGateOpened(G& gm) {
 }
 
 void openExitCheck(G& gm) {
-  gm.sound(ref::SE_UI, 2);
-  gm.show(ref::CI_exitCheck, 0);
+  gm.sound(ref::SE_UI, se::ui::OpenPanel);
+  gm.show(ref::CI_exitCheck, slot::closeup::Panel);
 }
 
 void registerMovement(G& gm, const WallMovement& m) {

@@ -1,5 +1,6 @@
 #include "rooms/rooms.h"
 
+#include "core/room_slots.h"
 #include "core/variant_looks.h"
 #include "rooms/room_kit.h"
 
@@ -28,8 +29,8 @@ void medalRule(GameManager& gm, Group g, const Medal& medal) {
 }
 
 void openView(GameManager& gm, Group g, int view) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(g, 0);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  gm.show(g, slot::closeup::Panel);
   gm.show(g, view);
 }
 

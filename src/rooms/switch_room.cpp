@@ -4,6 +4,7 @@
 // close-ups (locks, pickups, switches, the stand's socket) live elsewhere.
 #include <string>
 
+#include "core/room_slots.h"
 #include "rooms/room_kit.h"
 
 namespace kk::rooms {
@@ -39,26 +40,27 @@ struct LockedBox {
   int switchOff[2];
 };
 
+using namespace slot::switch_closeup;
 constexpr LockedBox kBoxes[] = {
-    {"PushButton_Map4_1_BoxL01", &G::flag_Ans05, ref::CI_Ans05, &G::Hint_Ans05, 5, -1, nullptr,
-     &G::Map4_1_BoxL_SwitchON, {11, 12}},
-    {"PushButton_Map4_1_BoxR01", &G::flag_Ans06, ref::CI_Ans06, &G::Hint_Ans06, 6, 10, &G::Map4_1_BoxL_Item05BGet,
-     &G::Map4_1_BoxR_SwitchON, {13, 14}},
+    {"PushButton_Map4_1_BoxL01", &G::flag_Ans05, ref::CI_Ans05, &G::Hint_Ans05, LeftBox, -1, nullptr,
+     &G::Map4_1_BoxL_SwitchON, {LeftSwitchOff, LeftSwitchOffLook}},
+    {"PushButton_Map4_1_BoxR01", &G::flag_Ans06, ref::CI_Ans06, &G::Hint_Ans06, RightBox, LooseKeyB,
+     &G::Map4_1_BoxL_Item05BGet, &G::Map4_1_BoxR_SwitchON, {RightSwitchOff, RightSwitchOffLook}},
 };
 
 void openLockedBox(G& gm, const LockedBox& b) {
-  gm.sound(ref::SE_UI, 1);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
   if (!(gm.*b.solved)) {
-    gm.show(b.lock, 0);
-    gm.show(b.lock, 1);
+    gm.show(b.lock, slot::closeup::Panel);
+    gm.show(b.lock, slot::lock_closeup::View);
     gm.*b.hint = true;
-    gm.show(b.lock, 6);
+    gm.show(b.lock, slot::lock_closeup::Unsolved);
     return;
   }
-  gm.show(ref::CI_map4, 0);
+  gm.show(ref::CI_map4, slot::closeup::Panel);
   gm.show(ref::CI_map4, b.openBox);
   gm.schedule("Map4_1_ButtonON", 0.5);
-  gm.hide(b.lock, 6);
+  gm.hide(b.lock, slot::lock_closeup::Unsolved);
   if (b.looseTaken) {
     if (gm.*b.looseTaken) gm.hide(ref::CI_map4, b.looseSlot); else gm.show(ref::CI_map4, b.looseSlot);
   }
@@ -71,26 +73,28 @@ void openLockedBox(G& gm, const LockedBox& b) {
 // Both switch buttons of the room view; the lock solutions show them too,
 // and nothing hides them again.
 void showSwitchButtons(G& gm) {
-  gm.show(ref::map4_1, 5);
-  gm.show(ref::map4_1, 6);
+  gm.show(ref::map4_1, slot::switch_room::SwitchButtonL);
+  gm.show(ref::map4_1, slot::switch_room::SwitchButtonR);
 }
 
 // Variant A of item 10 lies in the centre box until it has been taken; held
 // or lying in either of its sockets, it is no longer there.
 void openCentreBox(G& gm) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(ref::CI_map4, 0);
-  gm.show(ref::CI_map4, 7);
-  if (!gm.flag_Item10A && !gm.flag_Use10_1A && !gm.flag_Use10_2A) gm.show(ref::CI_map4, 15);
-  else gm.hide(ref::CI_map4, 15);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  using namespace slot::switch_closeup;
+  gm.show(ref::CI_map4, slot::closeup::Panel);
+  gm.show(ref::CI_map4, CentreBox);
+  if (!gm.flag_Item10A && !gm.flag_Use10_1A && !gm.flag_Use10_2A) gm.show(ref::CI_map4, LooseItem10A);
+  else gm.hide(ref::CI_map4, LooseItem10A);
 }
 
 // The stand's own socket button is left to the socket's handlers.
 void openKeyStand(G& gm) {
-  gm.sound(ref::SE_UI, 1);
-  gm.show(ref::CI_Use05, 0);
-  gm.show(ref::CI_Use05, 10);
-  socketLook(gm, ref::CI_Use05, 13, 15, &G::flag_Use05_1A, &G::flag_Use05_1B);
+  gm.sound(ref::SE_UI, se::ui::OpenView);
+  using namespace slot::key_socket;
+  gm.show(ref::CI_Use05, slot::closeup::Panel);
+  gm.show(ref::CI_Use05, SwitchRoomView);
+  socketLook(gm, ref::CI_Use05, SwitchRoomKeyA, SwitchRoomKeyB, &G::flag_Use05_1A, &G::flag_Use05_1B);
 }
 
 }  // namespace

@@ -121,9 +121,10 @@ TITLES = [(r"CI_Items$", "Item"), (r"CI_map1$", "First floor"), (r"CI_map3$", "G
           (r"HintCI_", "Hints"), (r"CI_OpeningDemo$", "Opening"), (r"CI_result$", "Result")]
 
 # Views whose opener discovery cannot see from a new game (the switch
-# room's open boxes show only once their locks are solved): slot -> view.
-VIEW_OF = {("CI_map4", 10): 6, ("CI_map4", 13): 6, ("CI_map4", 14): 6,
-           ("CI_map4", 11): 5, ("CI_map4", 12): 5}
+# room's open boxes show only once their locks are solved): slot -> view,
+# from the slot table.
+VIEW_OF = {(g, s["slot"]): s["view"] for f in SLOT_FAMILIES.values() for g in f["groups"] for s in f["slots"]
+           if "view" in s}
 
 # Controls a second panel needs too: the gallery's later pages are drawn
 # over the first and cover its controls, so each carries its own way out.
