@@ -49,6 +49,7 @@ class SceneView final : public ContentBackend {
   void setMixerLevel(std::string_view, double) override {}
   bool hasLanguage(std::string_view) override { return true; }
   void setLanguage(std::string_view) override {}
+  void openLink(std::string_view) override {}
   std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) override;
   std::optional<std::vector<std::string>> hitTest(double, double) override { return std::nullopt; }
   bool screenshot(const std::string&, std::string& error) override {

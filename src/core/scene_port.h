@@ -30,18 +30,15 @@ class ScenePort {
   // The controller of class `className` on the scene object `objectName`, or nullptr.
   virtual Controller* findController(std::string_view objectName, std::string_view className) = 0;
 
-  // Outside world.
-  virtual void openLink(std::string_view address) = 0;
-  virtual void setMixerLevel(std::string_view parameter, double decibels) = 0;
+  // Outside world: the mixer, the localisation service and links.
+  KK_WORLD_OPERATIONS(KK_WORLD_OPERATION_PURE)
   virtual void log(std::string_view text) = 0;
 
   // Save component.
   virtual void saveFile(std::string_view fileName, const SaveList& values) = 0;
   virtual void deleteFile(std::string_view fileName) = 0;
 
-  // Localisation service and device.
-  virtual bool hasLanguage(std::string_view languageName) = 0;
-  virtual void setLanguage(std::string_view languageName) = 0;
+  // The device's language.
   virtual std::string deviceLanguage() = 0;
 
   // Advertising service. Callbacks come back through Controller::onAdEvent.

@@ -66,14 +66,11 @@ class Engine final : public ContentBackend {
   // ---- ContentBackend ----
   bool loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) override;
   KK_CONTENT_OPERATIONS(KK_CONTENT_OPERATION_OVERRIDE)
-  void setMixerLevel(std::string_view parameter, double decibels) override;
-  bool hasLanguage(std::string_view languageName) override;
-  void setLanguage(std::string_view languageName) override;
+  KK_WORLD_OPERATIONS(KK_WORLD_OPERATION_OVERRIDE)
   std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) override;
   std::optional<std::vector<std::string>> hitTest(double x, double y) override;
   void advanceTo(int64_t nowMs) override;
   bool screenshot(const std::string& file, std::string& error) override;
-  void openLink(std::string_view address) override;
   bool answersAds() override;
   void setDeveloperRun(bool on) override { developer_ = on; }
   void adRequest(AdKind kind, AdRequest request) override;

@@ -21,9 +21,9 @@ class ContentBackend {
   // Loads a scene's content; returns its settings, or an error message.
   virtual bool loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) = 0;
   KK_CONTENT_OPERATIONS(KK_CONTENT_OPERATION_PURE)
-  virtual void setMixerLevel(std::string_view parameter, double decibels) = 0;
-  virtual bool hasLanguage(std::string_view languageName) = 0;
-  virtual void setLanguage(std::string_view languageName) = 0;
+  // The mixer, the localisation service and outside links (the trace line of
+  // a link is the host's).
+  KK_WORLD_OPERATIONS(KK_WORLD_OPERATION_PURE)
   // The handlers bound to the visible control that has `handler` among its
   // bindings, in binding order; nullopt if no visible control has it.
   virtual std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) = 0;
@@ -32,8 +32,6 @@ class ContentBackend {
   // Advances animations and tweens to the given time.
   virtual void advanceTo(int64_t /*nowMs*/) {}
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
-  // Opens an outside address (the windowed game); the trace line is the host's.
-  virtual void openLink(std::string_view /*address*/) {}
   // True when the backend runs an advertising service of its own that
   // answers loads itself (through Host::postAdEvent); otherwise the host
   // answers every load on the next frame.

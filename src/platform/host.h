@@ -90,13 +90,10 @@ class Host final : public ScenePort {
   void schedule(Controller& owner, std::string_view method, double delaySeconds) override;
   void switchScene(std::string_view sceneName) override;
   Controller* findController(std::string_view objectName, std::string_view className) override;
-  void openLink(std::string_view address) override;
-  void setMixerLevel(std::string_view parameter, double decibels) override;
+  KK_WORLD_OPERATIONS(KK_WORLD_OPERATION_OVERRIDE)
   void log(std::string_view text) override;
   void saveFile(std::string_view fileName, const SaveList& values) override;
   void deleteFile(std::string_view fileName) override;
-  bool hasLanguage(std::string_view languageName) override;
-  void setLanguage(std::string_view languageName) override;
   std::string deviceLanguage() override;
   void adInitialize() override;
   void adCreateBanner(AdKind kind, std::string_view unitId, BannerPosition position) override;

@@ -1,7 +1,7 @@
 #pragma once
-// Scene content that takes every operation and shows nothing: a test derives
-// from it and overrides only what its case is about (the bindings of a
-// control, the languages the localisation service has).
+// Scene content that takes every operation and shows nothing, with every
+// language: a test derives from it and overrides only what its case is about
+// (the bindings of a control, the languages the localisation service has).
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +17,13 @@ class NullContent : public ContentBackend {
   void name params override { ignore args; }
   KK_CONTENT_OPERATIONS(KK_NULL_CONTENT_OPERATION)
 #undef KK_NULL_CONTENT_OPERATION
-  void setMixerLevel(std::string_view, double) override {}
-  bool hasLanguage(std::string_view) override { return true; }
-  void setLanguage(std::string_view) override {}
+#define KK_NULL_WORLD_OPERATION(result, name, params, args, standIn) \
+  result name params override {                                      \
+    ignore args;                                                     \
+    return standIn;                                                  \
+  }
+  KK_WORLD_OPERATIONS(KK_NULL_WORLD_OPERATION)
+#undef KK_NULL_WORLD_OPERATION
   // Every handler is bound to a visible control of its own.
   std::optional<std::vector<std::string>> visibleBinding(std::string_view handler) override {
     return std::vector<std::string>{std::string(handler)};
