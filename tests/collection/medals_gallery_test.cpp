@@ -177,13 +177,7 @@ TEST(GalleryPictures, PagesTwoAndThreePlayTheEntrysDefaultClip) {
   size_t m = g.mark();
   g.tap("PushButton_Gallery03Menu");
   g.tap("PushButton_Gallery03_08");
-  EXPECT_EQ(since(g, m),
-            (std::vector<std::string>{"0.000 tap PushButton_Gallery03Menu", "0.000 sound SE_UI[2]",
-                                      "0.000 show CI_Gallery03[0]", "0.000 show CI_Gallery03[20]",
-                                      "0.000 tap PushButton_Gallery03_08", "0.000 clip CI_Gallery3_Medal08_Tap",
-                                      "0.000 sound SE_UI[2]", "0.000 hide CI_Gallery03[20]",
-                                      "0.000 show CI_Gallery03[10]", "0.000 show CI_Gallery03[8]",
-                                      "0.000 schedule GalleryDisplay08 0.01"}));
+  test::expectGolden(since(g, m), "collection/gallery_page_three_entry");
   EXPECT_TRUE(g.gm().inGallery03);
   EXPECT_FALSE(g.gm().inGallery01);
 }

@@ -129,76 +129,8 @@ TEST(EscapeTimeline, FromTheConfirmationToTheLeaveControl) {
   size_t m = g.mark();
   g.tap("PushButton_ExitCheck_Yes");
   g.wait(27.3);
-  std::vector<std::string> expected = {
-      "0.000 tap PushButton_ExitCheck_Yes",
-      "0.000 sound SE_UI[17]",
-      "0.000 schedule ExitDemo01_01 0.3",
-      "0.300 run ExitDemo01_01",
-      "0.300 hide MoveButton[0]",
-      "0.300 hide UpperUI[0]",
-      "0.300 hide CI_exitCheck[0]",
-      "0.300 hide map5_1[15]",
-      "0.300 clip Map5_1_Move01 Move_Map5_1_Esc01",
-      "0.300 hide BGM_obj[3]",
-      "0.300 show BGM_obj[7]",
-      "0.300 schedule MakeSavePoint 0.1",
-      "0.300 schedule EscDemo1_Fado01 1.3",
-      "0.300 schedule ExitDemo01_02 1.5",
-      "0.400 run MakeSavePoint",
-      "0.400 save SaveFile.es3",
-      "1.600 run EscDemo1_Fado01",
-      "1.600 show screenFade[4]",
-      "1.800 run ExitDemo01_02",
-      "1.800 schedule EscDemo1_Rock01_Fall 1.3",
-      "1.800 schedule EscDemo1_Rock02_Fall 1.8",
-      "1.800 schedule EscDemo1_4Sisters_ON 2.5",
-      "1.800 schedule Move_toMap7_01 5",
-      "3.100 run EscDemo1_Rock01_Fall",
-      "3.100 show map6_1[3]",
-      "3.600 run EscDemo1_Rock02_Fall",
-      "3.600 show map6_1[4]",
-      "4.300 run EscDemo1_4Sisters_ON",
-      "4.300 show map6_1[2]",
-      "6.800 run Move_toMap7_01",
-      "6.800 schedule EscDemo2_4Sisters_ON01 5",
-      "6.800 schedule Move_toMap8_01 12",
-      "11.800 run EscDemo2_4Sisters_ON01",
-      "11.800 show map7_1[1]",
-      "18.800 run Move_toMap8_01",
-      "18.800 schedule Result_01SuccessON_01 1",
-      "18.800 schedule Result_02ItemCheckON_01 2",
-      "18.800 schedule Result_03TreasureON_01 7.5",
-      "18.800 schedule Result_04BGMStart_01 8.5",
-      "19.800 run Result_01SuccessON_01",
-      "19.800 show map8_1[1]",
-      "20.800 run Result_02ItemCheckON_01",
-      "20.800 hide screenFade[7]",
-      "20.800 show map8_1[2]",
-  };
-  for (int n = 1; n <= 10; ++n)
-    expected.push_back("20.800 schedule Result_Item" + two(n) + "Check " + (n % 2 ? std::to_string(n / 2) + ".5"
-                                                                                  : std::to_string(n / 2)));
-  // Item 1 held as A, 2 as neither... as configured: "A-B2------".
-  const std::vector<std::vector<std::string>> items = {
-      {"show map8_1[21]", "sound SE_UI[7]"},
-      {"clip Result_NoItem02 Result_ItemBase_OFF01", "sound SE_UI[5]"},
-      {"show map8_1[33]", "sound SE_UI[19]", "clip Result_NoItem03 Result_ItemBase_OFF01"},
-      {"show map8_1[24]", "sound SE_UI[7]", "show map8_1[34]", "sound SE_UI[19]",
-       "clip Result_NoItem04 Result_ItemBase_OFF01"},
-  };
-  const char* times[] = {"21.300", "21.800", "22.300", "22.800", "23.300",
-                         "23.800", "24.300", "24.800", "25.300", "25.800"};
-  for (int n = 1; n <= 10; ++n) {
-    expected.push_back(std::string(times[n - 1]) + " run Result_Item" + two(n) + "Check");
-    std::vector<std::string> steps =
-        n <= 4 ? items[static_cast<size_t>(n - 1)]
-               : std::vector<std::string>{"clip Result_NoItem" + two(n) + " Result_ItemBase_OFF01", "sound SE_UI[5]"};
-    for (const auto& s : steps) expected.push_back(std::string(times[n - 1]) + " " + s);
-  }
-  expected.insert(expected.end(), {"26.300 run Result_03TreasureON_01", "26.300 show map8_1[4]", "26.300 sound SE_UI[6]",
-                                   "27.300 run Result_04BGMStart_01", "27.300 show map8_1[10]",
-                                   "27.300 show BGM_obj[5]"});
-  EXPECT_EQ(g.linesSince(m), expected);
+  // Item 1 held as A, 3 as B, 4 as both, the rest not at all ("A-B2------").
+  test::expectGolden(g.linesSince(m), "escape/timeline_to_the_leave_control");
   EXPECT_EQ(g.gm().MapNo, GameManager::MAP_8_1);
   EXPECT_TRUE(g.gm().inMap8_1);
   EXPECT_FALSE(g.gm().inMap5_1 || g.gm().inMap6_1 || g.gm().inMap7_1);

@@ -28,31 +28,7 @@ TEST_F(Opening, StartUpOfANewGameShowsTheOpeningInRoomOne) {
   // Start-up itself, then the restore pass for the authored starting places
   // (the B variants of items 01-04 on the left walls, the A variants of
   // 06-09 in the gate rooms' centre walls, the key in the great hall).
-  const Steps want = {
-      "0.000 scene GameScene",
-      "0.000 start GameManager",
-      "0.000 schedule StartFadeOFF 2",
-      "0.000 show CI_OpeningDemo[0]",
-      "0.000 schedule OpDemo_01 4",
-      "0.000 schedule OpeningDemo_End01 7.5",
-      "0.000 panel 0 0 0",
-      "0.000 schedule UIItemIcon_Update 0.1",
-      "0.000 schedule CollectIcon_Update 0.1",
-      "0.000 show map5_1[35]",
-      "0.000 show map1_1[23]",
-      "0.000 show map1_1a[23]",
-      "0.000 show map1_2[23]",
-      "0.000 show map1_3[23]",
-      "0.000 show map1_4[23]",
-      "0.000 show map1_4a[23]",
-      "0.000 show map3_1[19]",
-      "0.000 show map3_2[19]",
-      "0.000 show map3_3[19]",
-      "0.000 show map3_4[19]",
-      "0.000 show map4_1[10]",
-      "0.000 hide map4_1[4]",
-  };
-  EXPECT_EQ(g.lines(), want);
+  expectGolden(g.lines(), "exploration/opening_start_up");
   EXPECT_EQ(g.gm().MapNo, 1);
   EXPECT_TRUE(g.gm().inMap1_1);
   EXPECT_FALSE(g.gm().OpningDemo);
@@ -64,43 +40,7 @@ TEST_F(Opening, SequenceRunsLineForLineAtItsTimes) {
   g.wait(7.7);
   const Steps all = withoutBar();
   const Steps got(all.begin() + static_cast<long>(m), all.end());
-  const Steps want = {
-      "0.100 run UIItemIcon_Update",
-      "0.100 save SaveFile.es3",
-      "0.100 run CollectIcon_Update",
-      "2.000 run StartFadeOFF",
-      "2.000 hide screenFade[0]",
-      "4.000 run OpDemo_01",
-      "4.000 hide CI_OpeningDemo[4]",
-      "4.000 show CI_OpeningDemo[5]",
-      "4.000 schedule OpDemo_02 0.5",
-      "4.500 run OpDemo_02",
-      "4.500 hide CI_OpeningDemo[3]",
-      "4.500 hide CI_OpeningDemo[5]",
-      "4.500 show CI_OpeningDemo[6]",
-      "4.500 sound SE_UI[20]",
-      "4.500 schedule OpDemo_03 1",
-      "5.500 run OpDemo_03",
-      "5.500 hide CI_OpeningDemo[2]",
-      "5.500 sound SE_BG[1]",
-      "5.500 show CI_OpeningDemo[7]",
-      "5.500 sound SE_BG[5]",
-      "5.500 schedule OpDemo_04 0.3",
-      "5.800 run OpDemo_04",
-      "5.800 hide CI_OpeningDemo[6]",
-      "5.800 show CI_OpeningDemo[8]",
-      "5.800 hide CI_OpeningDemo[7]",
-      "7.500 run OpeningDemo_End01",
-      "7.500 hide CI_OpeningDemo[0]",
-      "7.500 save SaveFile.es3",
-      "7.500 schedule OpeningDemo_02 0.2",
-      "7.700 run OpeningDemo_02",
-      "7.700 tween UI_Item10BONIcon_Tap",
-      "7.700 sound SE_UI[2]",
-      "7.700 show CI_Items[0]",
-      "7.700 show CI_Items[30]",
-  };
-  EXPECT_EQ(got, want);
+  expectGolden(got, "exploration/opening_sequence");
   // The bar at 7.5 s shows item 10 as variant B.
   EXPECT_TRUE(g.has("7.500 show UI_Item[30]"));
   EXPECT_TRUE(g.has("7.500 hide UI_Item[10]"));

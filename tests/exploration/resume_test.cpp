@@ -184,9 +184,7 @@ TEST(Restore, EachSavedFlagGivesItsLook) {
   const Steps baseline = restoreLines({}, base);
   // With nothing saved the pass still hides every empty wall socket of the
   // gate rooms and shows the switch room's closed look.
-  EXPECT_EQ(baseline, (Steps{"hide map3_1[19]", "hide map3_1[20]", "hide map3_2[19]", "hide map3_2[20]",
-                             "hide map3_3[19]", "hide map3_3[20]", "hide map3_4[19]", "hide map3_4[20]",
-                             "show map4_1[10]", "hide map4_1[4]"}));
+  expectGolden(baseline, "exploration/restore_nothing_saved");
   for (const RestoreCase& c : kRestore) {
     SCOPED_TRACE(c.name);
     Others others;

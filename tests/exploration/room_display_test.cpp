@@ -359,23 +359,10 @@ TEST_F(RoomDisplay, NumbersWithoutARoomDrawNothing) {
 // their own, only their fixed steps.
 TEST_F(RoomDisplay, EscapeScreens) {
   begin();
-  EXPECT_EQ(draw(16), (Steps{"panel -3000 -4000 0", "schedule MoveFadeOff 0.5", "hide MoveButton[0]",
-                             "hide UpperUI[0]", "hide UpperUI[1]", "show BGM_obj[8]", "clip Map6_1_Move01",
-                             "show map6_1[1]", "show screenFade[3]", "schedule EscDemo1_Rock01_Fall 1.3",
-                             "schedule EscDemo1_Rock02_Fall 1.8", "schedule EscDemo1_4Sisters_ON 2.5",
-                             "schedule Move_toMap7_01 5"}));
+  expectGolden(draw(16), "exploration/escape_screen_16");
   EXPECT_TRUE(gm().inMap6_1);
-  EXPECT_EQ(draw(17), (Steps{"panel -6000 -4000 0", "schedule MoveFadeOff 0.5", "hide BGM_obj[8]", "hide BGM_obj[7]",
-                             "stop Map6_1_Move01", "hide map6_1[1]", "hide screenFade[3]", "hide MoveButton[0]",
-                             "hide UpperUI[0]", "hide UpperUI[1]", "show screenFade[5]", "show screenFade[6]",
-                             "show BGM_obj[9]", "show map7_1[0]", "schedule EscDemo2_4Sisters_ON01 5",
-                             "schedule Move_toMap8_01 12"}));
-  EXPECT_EQ(draw(18), (Steps{"panel 3000 -4000 0", "schedule MoveFadeOff 0.5", "hide screenFade[5]",
-                             "hide screenFade[6]", "hide map7_1[0]", "hide screenFade[5]", "hide screenFade[6]",
-                             "hide BGM_obj[14]", "hide BGM_obj[9]", "hide MoveButton[0]", "hide UpperUI[0]",
-                             "hide UpperUI[1]", "clip Map8_1_Move01", "show screenFade[7]", "show BGM_obj[10]",
-                             "schedule Result_01SuccessON_01 1", "schedule Result_02ItemCheckON_01 2",
-                             "schedule Result_03TreasureON_01 7.5", "schedule Result_04BGMStart_01 8.5"}));
+  expectGolden(draw(17), "exploration/escape_screen_17");
+  expectGolden(draw(18), "exploration/result_screen_18");
   EXPECT_TRUE(gm().inMap8_1);
   // Free movement does not reach the escape screens.
   flag("Debug_FreeMoveON") = true;

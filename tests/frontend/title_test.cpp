@@ -32,18 +32,7 @@ TEST(TitleScene, StartPartsTheCliffsStopsTheMusicAndLoadsTheGame) {
   g.wait(10);
   const size_t m = g.mark();
   g.tap("PushButton_StartGame");
-  const std::vector<std::string> atTap = {"tap PushButton_StartGame",
-                                          "sound SE_UI[2]",
-                                          "hide Title_Obj[0]",
-                                          "show TitleFade[0]",
-                                          "clip Title_CliffR1_MoveStart01 Title_BG_CliffR1_End01",
-                                          "clip Title_CliffR2_MoveStart01 Title_BG_CliffR2_End01",
-                                          "clip Title_CliffL1_MoveStart01 Title_BG_CliffL1_End01",
-                                          "clip Title_CliffL2_MoveStart01 Title_BG_CliffL2_End01",
-                                          "tween Title_BG_UP01",
-                                          "schedule SE_Ef_Stop 2",
-                                          "schedule LoadGameScene 3"};
-  EXPECT_EQ(test::textSince(g, m), atTap);
+  test::expectGolden(test::textSince(g, m), "frontend/title_start_tap");
   g.wait(2.9);
   EXPECT_TRUE(g.has("12.000 hide Title_SoundObj[0]"));
   EXPECT_EQ(g.host().sceneName(), "TitleScene");

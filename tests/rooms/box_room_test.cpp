@@ -104,10 +104,7 @@ TEST_F(BoxRoom, RaisingHidesAllMovementUntilTheBoxIsUp) {
   const size_t m = g.mark();
   g.call("Map2_BoxOpen_01");
   g.wait(5);
-  EXPECT_EQ(since(m), (Steps{"0.000 run Map2_BoxOpen_01", "0.000 clip map2_Box_Move Map2_Box_Open",
-                             "0.000 sound SE_BG[0]", "0.000 hide MoveButton[0]", "0.000 schedule Map2_BoxOpen_02 4.5",
-                             "4.500 run Map2_BoxOpen_02", "4.500 sound SE_UI[6]", "4.500 sound SE_BG[1]",
-                             "4.500 show MoveButton[0]", "4.500 show MoveButton[4]", "4.500 show MoveButton[12]"}));
+  expectGolden(since(m), "rooms/box_room_raising");
 }
 
 // Lowering only takes the way down away; the player may walk off meanwhile.

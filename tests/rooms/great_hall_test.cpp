@@ -24,11 +24,6 @@ class GreatHall : public RoomBench {
       flag(kOfferings[i][1]) = i != skip && i % 2 == 1;
     }
   }
-  static Steps buttons(const char* verb) {
-    Steps s;
-    for (int slot = 1; slot <= 9; ++slot) s.push_back(std::string(verb) + " " + at("map5_1", slot));
-    return s;
-  }
   static void append(Steps& to, const Steps& more) { to.insert(to.end(), more.begin(), more.end()); }
 };
 
@@ -45,11 +40,8 @@ TEST_F(GreatHall, Lock15PanelOpensSolvedOrNot) {
   for (bool solved : {false, true}) {
     flag("flag_Ans15") = solved;
     flag("Hint_Ans15") = false;
-    Steps want = {"sound SE_UI[1]", "show CI_Ans15[0]", "show CI_Ans15[1]"};
-    if (solved) append(want, {"hide CI_Ans15[3]", "hide CI_Ans15[5]", "hide CI_Ans15[6]", "hide CI_Ans15[7]",
-                              "hide CI_Ans15[8]"});
-    else append(want, {"show CI_Ans15[3]", "show CI_Ans15[6]"});
-    EXPECT_EQ(tapSteps("PushButton_Map5_1_Ans15"), want) << solved;
+    expectGolden(tapSteps("PushButton_Map5_1_Ans15"),
+                 solved ? "rooms/great_hall_lock15_solved" : "rooms/great_hall_lock15_unsolved");
     EXPECT_TRUE(flag("Hint_Ans15"));
   }
 }
@@ -109,11 +101,7 @@ TEST_F(GreatHall, EachOfferingIsNeededToKeepTheWallOpen) {
     EXPECT_FALSE(flag("Map5_1_BigWall_Open"));
 
     flag("Map5_1_BigWall_Open") = true;
-    Steps want = {"sound SE_UI[4]", "hide MoveButton[0]", "hide MoveButton[3]"};
-    append(want, buttons("hide"));
-    append(want, {"schedule Map5_BigWallClose01 0.2", "hide map5_1[10]", "hide map5_1[13]", "hide map5_1[14]",
-                  "hide map5_1[11]", "hide map5_1[12]"});
-    EXPECT_EQ(callSteps("Map5_BigWall_MoveCheck"), want);
+    expectGolden(callSteps("Map5_BigWall_MoveCheck"), "rooms/great_hall_offering_taken_back");
     EXPECT_FALSE(flag("Map5_1_BigWall_Open"));
     g.wait(5);  // let the closing run out before the next row
   }
