@@ -35,27 +35,49 @@ function(kk_web_link target)
   add_custom_target(kk_web_fonts DEPENDS "${fonts}/DejaVuSans.ttf" "${fonts}/NotoSansCJK-Regular.ttc")
   add_dependencies(${target} kk_web_fonts)
 
-  # What the game reads at run time, at the paths it reads them from on the
-  # desktop (the fonts) or under /assets (KINGSKEY_ASSETS, set by the page).
-  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  list(FILTER packed EXCLUDE REGEX "/assets/art/src/")
-  set(preload "")
-  file(GLOB asset_dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/assets/*")
-  # The art's SVG sources stay behind; what is drawn from them goes.
-  file(GLOB art_dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/assets/art/*")
-  list(APPEND asset_dirs ${art_dirs})
-  foreach(d IN LISTS asset_dirs)
-    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets" "${d}")
-    if(IS_DIRECTORY "${d}" AND NOT rel STREQUAL "art" AND NOT rel STREQUAL "art/src")
-      list(APPEND preload "SHELL:--preload-file ${d}@/assets/${rel}")
-    endif()
+  # The web rasters: a palette copy of each art raster (tools/web/web_raster.sh),
+  # made again only when its raster changes.
+  set(web_assets "${CMAKE_BINARY_DIR}/web-assets")
+  find_program(KK_PNGQUANT pngquant REQUIRED)
+  set(web_rasters "")
+  foreach(png IN LISTS KK_ART_RASTERS)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/assets" "${png}")
+    add_custom_command(
+      OUTPUT "${web_assets}/${rel}"
+      COMMAND "${CMAKE_SOURCE_DIR}/tools/web/web_raster.sh" "${png}" "${web_assets}/${rel}"
+      DEPENDS "${png}" "${CMAKE_SOURCE_DIR}/tools/web/web_raster.sh"
+      COMMENT "Web raster ${rel}"
+      VERBATIM)
+    list(APPEND web_rasters "${web_assets}/${rel}")
   endforeach()
-  list(APPEND preload
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/NotoSansCJK-Regular.ttc@/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed} "${fonts}/DejaVuSans.ttf"
+
+  # The two downloads (tools/web/pack.py): kingskey.data with what the title
+  # and the first floor need, loaded before the game starts, and
+  # kingskey-more.data with the rest, which the page fetches after the title.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/audio/*" "${CMAKE_SOURCE_DIR}/assets/locale/*"
+       "${CMAKE_SOURCE_DIR}/assets/scenes/*")
+  set(latin_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  set(cjk_font /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+  set(packages "${CMAKE_BINARY_DIR}/kingskey.data" "${CMAKE_BINARY_DIR}/kingskey-data.js"
+               "${CMAKE_BINARY_DIR}/kingskey-more.data" "${CMAKE_BINARY_DIR}/kingskey-more.js")
+  add_custom_command(
+    OUTPUT ${packages}
+    COMMAND "${CMAKE_COMMAND}" -E env "NODE_PATH=/usr/share/nodejs" python3 "${CMAKE_SOURCE_DIR}/tools/web/pack.py"
+            --assets "${CMAKE_SOURCE_DIR}/assets" --art-dir "${web_assets}"
+            --first "${CMAKE_SOURCE_DIR}/web/first-package.txt"
+            --font "${fonts}/DejaVuSans.ttf@${latin_font}" --font "${fonts}/NotoSansCJK-Regular.ttc@${cjk_font}"
+            --file-packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" --out-dir "${CMAKE_BINARY_DIR}"
+    DEPENDS ${web_rasters} ${packed} "${fonts}/DejaVuSans.ttf" "${fonts}/NotoSansCJK-Regular.ttc"
+            "${CMAKE_SOURCE_DIR}/web/first-package.txt" "${CMAKE_SOURCE_DIR}/tools/web/pack.py"
+    COMMENT "Packing the web downloads"
+    VERBATIM)
+  add_custom_target(kk_web_packages DEPENDS ${packages})
+  add_dependencies(kk_web_packages kk_art kk_web_fonts)
+  add_dependencies(${target} kk_web_packages)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_BINARY_DIR}/kingskey-data.js"
                "${CMAKE_SOURCE_DIR}/web/pre.js" "${CMAKE_SOURCE_DIR}/web/library.js")
-  target_link_options(${target} PRIVATE ${preload}
+  target_link_options(${target} PRIVATE
+    "SHELL:--pre-js ${CMAKE_BINARY_DIR}/kingskey-data.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free

@@ -12,7 +12,7 @@ packages=(g++ cmake make pkg-config git python3 libgtest-dev libgmock-dev libben
 packages+=(fluidsynth fluid-soundfont-gm vorbis-tools sox ffmpeg)
 # The fuzz targets (clang's libFuzzer) and the save-folder fault tests (unshare).
 packages+=(clang-14 libclang-rt-14-dev util-linux)
-packages+=(emscripten chromium python3-fonttools)
+packages+=(emscripten chromium python3-fonttools pngquant)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

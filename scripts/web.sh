@@ -112,7 +112,8 @@ cmake --build --preset web -j "$jobs"
 site="$root/build/web/site"
 rm -rf "$site.tmp"
 mkdir -p "$site.tmp/icons"
-cp build/web/kingskey.js build/web/kingskey.wasm build/web/kingskey.data "$site.tmp/"
+cp build/web/kingskey.js build/web/kingskey.wasm build/web/kingskey.data build/web/kingskey-more.js \
+  build/web/kingskey-more.data "$site.tmp/"
 cp web/index.html web/manifest.webmanifest "$site.tmp/"
 # The app icon.
 icon=assets/art/src/icon/kingskey.svg

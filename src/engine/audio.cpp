@@ -5,12 +5,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace kk::engine {
 
 namespace {
 constexpr int kChannels = 32;  // effects only: the music has its own stream
 constexpr int kMusicFadeInMs = 40;  // a piece starts without a click
+
+// A sound file that is not there yet (the web version fetches the later
+// rooms' music after the title) is not remembered as failed: it is looked
+// for again when next played. Said once per file.
+bool notThereYet(const std::filesystem::path& path, const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return false;
+  static std::set<std::string> told;
+  if (told.insert(file).second) std::fprintf(stderr, "kingskey: sound %s is not there yet\n", file.c_str());
+  return true;
+}
 }  // namespace
 
 double Audio::gain(double decibels) {
@@ -49,6 +61,7 @@ Mix_Chunk* Audio::chunk(const std::string& file) {
   auto it = chunks_.find(file);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* c = Mix_LoadWAV((assetsDir_ / file).string().c_str());
+  if (!c && notThereYet(assetsDir_ / file, file)) return nullptr;
   if (!c) std::fprintf(stderr, "kingskey: cannot load sound %s (%s)\n", file.c_str(), Mix_GetError());
   chunks_[file] = c;  // a failed file is remembered so it is tried once
   return c;
@@ -60,6 +73,7 @@ Mix_Music* Audio::music(const std::string& file) {
   auto it = pieces_.find(file);
   if (it != pieces_.end()) return it->second;
   Mix_Music* m = Mix_LoadMUS((assetsDir_ / file).string().c_str());
+  if (!m && notThereYet(assetsDir_ / file, file)) return nullptr;
   if (!m) std::fprintf(stderr, "kingskey: cannot load music %s (%s)\n", file.c_str(), Mix_GetError());
   pieces_[file] = m;
   return m;

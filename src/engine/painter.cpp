@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <vector>
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
@@ -260,8 +261,19 @@ SDL_Texture* Painter::picture(const std::string& file) {
     if (auto u = use_.find(file); u != use_.end()) u->second.first = frame_;
     return it->second;
   }
-  SDL_Texture* t = IMG_LoadTexture(renderer_, (assetsDir_ / file).string().c_str());
-  if (!t) std::fprintf(stderr, "kingskey: cannot load picture %s (%s)\n", file.c_str(), IMG_GetError());
+  const std::filesystem::path path = assetsDir_ / file;
+  SDL_Texture* t = IMG_LoadTexture(renderer_, path.string().c_str());
+  if (!t) {
+    // A file that is not there yet (the web version fetches the later
+    // rooms' pictures after the title) is looked for again when next drawn.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+      static std::set<std::string> told;
+      if (told.insert(file).second) std::fprintf(stderr, "kingskey: picture %s is not there yet\n", file.c_str());
+      return nullptr;
+    }
+    std::fprintf(stderr, "kingskey: cannot load picture %s (%s)\n", file.c_str(), IMG_GetError());
+  }
   textures_[file] = t;
   if (t) {
     int w = 0, h = 0;
