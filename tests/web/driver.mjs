@@ -9,9 +9,11 @@ export class GamePage {
     this.page = page;
     this.trace = [];    // the game's log lines, in order
     this.problems = []; // console errors and uncaught page errors
+    this.warnings = []; // the page's and the game's warnings
     page.on('console', (m) => {
       if (m.type() === 'error') this.problems.push(m.text());
       else if (m.type() === 'log') this.trace.push(m.text());
+      else if (m.type() === 'warning') this.warnings.push(m.text());
     });
     page.on('pageerror', (e) => this.problems.push(String(e)));
     page.on('crash', () => this.problems.push('the page crashed'));

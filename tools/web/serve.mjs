@@ -36,7 +36,9 @@ export function serve(dir, port = 0) {
   });
   return new Promise((ok) => {
     server.listen(port, '127.0.0.1', () => {
-      ok({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) });
+      // close() also ends the connections a browser keeps open.
+      const close = () => new Promise((done) => { server.close(done); server.closeAllConnections(); });
+      ok({ url: `http://127.0.0.1:${server.address().port}/`, close });
     });
   });
 }
