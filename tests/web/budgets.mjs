@@ -1,6 +1,7 @@
 // Measures the web build's budgets in headless Chromium on a phone screen:
 //  - page load to the interactive title, on a first visit (nothing stored)
-//    and on a later one (the service worker's store), served from 127.0.0.1;
+//    and on a later one (the service worker's store), served from 127.0.0.1,
+//    and to the second download's arrival on the first visit;
 //  - the game thread's time per frame in the great hall, the room with the
 //    most objects, players and sockets: the host's frame and the layout, and
 //    the same with the drawing.
@@ -21,12 +22,13 @@ const interactiveAt = (page) => page.waitForFunction(() => window.kingskeyIntera
   .then((h) => h.jsonValue());
 
 try {
-  const first = [], later = [];
+  const first = [], rest = [], later = [];
   for (let i = 0; i < runs; ++i) {
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
     await page.goto(server.url);
     first.push(await interactiveAt(page));
+    rest.push(await page.waitForFunction(() => window.kingskeyMoreAt, null, { timeout: 60_000 }).then((h) => h.jsonValue()));
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     later.push(await interactiveAt(page));
@@ -34,6 +36,8 @@ try {
   }
   console.log(`load to interactive title, first visit: median ${median(first).toFixed(0)} ms ` +
     `(${first.map((v) => v.toFixed(0)).join(', ')})`);
+  console.log(`load to the second download in, first visit: median ${median(rest).toFixed(0)} ms ` +
+    `(${rest.map((v) => v.toFixed(0)).join(', ')})`);
   console.log(`load to interactive title, later visit: median ${median(later).toFixed(0)} ms ` +
     `(${later.map((v) => v.toFixed(0)).join(', ')})`);
 

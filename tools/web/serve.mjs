@@ -1,7 +1,7 @@
 // A static file server for the web build, on the loopback address only.
 //   node tools/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port)
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -27,8 +27,19 @@ export function serve(dir, port = 0) {
       return;
     }
     try {
+      // Every use asks again (no-cache), and an unchanged file is answered
+      // with "not modified": the service worker's copies of the files the
+      // page has just fetched come from the browser's cache, as they would
+      // from any web server.
+      const info = await stat(file);
+      const tag = `"${info.size}-${Math.floor(info.mtimeMs)}"`;
+      const head = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+      if (req.headers['if-none-match'] === tag) {
+        res.writeHead(304, head).end();
+        return;
+      }
       const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      res.writeHead(200, head);
       res.end(body);
     } catch {
       res.writeHead(404).end();
