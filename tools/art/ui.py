@@ -142,8 +142,25 @@ def entries():
                                              f"L{c + 32},{c - 32} L{c + 32},{c + 2}", 13, fill=False)), \
         "outside page: an arrow out"
     yield "ui/advert", icon(advert_glyph), "watch a test advert for a hint: a screen with a play mark"
+    yield "ui/star_on", star(True), "a grade star of the settings panel, won: gold"
+    yield "ui/star_off", star(False), "a grade star not won yet: a dark hollow"
     for name, doc, what in frames():
         yield name, doc, what
+
+
+def star(won):
+    """A grade star: gold with a carved edge when won, a dark hollow in the
+    parchment when not."""
+    doc = Doc(S, S)
+    c = S / 2
+    d = pts_path(star_pts(c, c + 4, 72, 30, 5))
+    if won:
+        doc.add(g([path(d, fill=INK, opacity=0.5, transform="translate(3 5)"),
+                   path(d, fill=gold(doc), stroke=INK, stroke_width=5, stroke_linejoin="round"),
+                   path(pts_path(star_pts(c, c + 4, 40, 17, 5)), fill="#fff4c0", opacity=0.35)]))
+    else:
+        doc.add(path(d, fill="#5a4632", stroke=INK, stroke_width=5, stroke_linejoin="round", opacity=0.45))
+    return doc
 
 
 def medal_glyph(doc):

@@ -45,7 +45,7 @@ def picture(sc, o, art_id, keep_label=False):
     if keep_label and old.get("label"):
         v["label"] = old["label"]
         v["font_size"] = max(old.get("font_size", 24), 30)
-        v["text_color"] = "#3a2410"
+        v["text_color"] = "#fff2d6"  # cream on the red button
     o["visual"] = v
     return True
 
@@ -156,6 +156,19 @@ def place(sc):
         m = re.match(r"CI_Gallery0[123]\[10\]$", name)
         if m:
             picture(sc, o, "panel")
+            continue
+        m = re.match(r"CI_Setting\[(\d+)\]$", name)
+        if m and 3 <= int(m.group(1)) <= 8:
+            # The grade stars: slots 3, 5 and 7 unwon, 4, 6 and 8 won.
+            picture(sc, o, "star_on" if int(m.group(1)) % 2 == 0 else "star_off")
+            continue
+        if m and int(m.group(1)) in (1, 2):
+            # The restart question and the language panel: panels of their own.
+            picture(sc, o, "panel_small" if m.group(1) == "1" else "panel")
+            continue
+        if m and 10 <= int(m.group(1)) <= 23 and int(m.group(1)) % 2 == 1:
+            # A chosen language: the pressed button with its name.
+            picture(sc, o, "button_pressed", keep_label=True)
             continue
         if name == "CI_Gallery01[11]":
             picture(sc, o, "badge_3")

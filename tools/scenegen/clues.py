@@ -260,10 +260,14 @@ def story_words(sc):
         words_in(sc, "Ending%sobj[0]" % m.group(1), "Ending words", "end.%s.text" % m.group(1), (0, 60), (880, 360), 32)
     credits = ["panel.credits", "credits.game", "credits.art", "credits.dejavu", "credits.noto", "credits.fluid",
                "credits.sdl", "credits.json"]
+    if "CI_Setting[0]" in sc.objects:
+        # The credits on a sheet of their own at the foot of the panel.
+        sc.add({"name": "Credits page", "pos": [0, -530], "size": [940, 400],
+                "visual": {"shape": "rect", "fill": "#fff8e640", "line": "#7a541880"}}, "CI_Setting[0]")
     for i, key in enumerate(credits):
         heading = key == "panel.credits"
-        words_in(sc, "CI_Setting[0]", "Credits %d" % (i + 1), key, (0, -290 - 52 * i), (900, 52),
-                 22 if heading else 17, "#7a5418" if heading else INK)
+        words_in(sc, "Credits page", "Credits %d" % (i + 1), key, (0, 170 - 48 * i + (18 if i else 0)),
+                 (900, 46 if heading else 48), 26 if heading else 16, "#5a1420" if heading else INK)
 
 
 def place(sc, data):

@@ -26,6 +26,7 @@ def place(sc):
         if pname == DEV or under(parents, pname, DEV) or pname in getattr(sc, "laid_out", ()):
             continue  # a drawn room sets its controls at their fixtures
         spread(sc, pname, kids)
+    settings_layout(sc)
     for name, o in sc.objects.items():
         if tappable(o) and not under(parents, name, DEV):
             keep_safe(sc, name, o)
@@ -231,3 +232,106 @@ def keep_safe(sc, name, o):
         o["pos"][1] -= y + h / 2 - SAFE
     elif y - h / 2 < -SAFE:
         o["pos"][1] += -SAFE - (y - h / 2)
+
+
+# The settings panel, top to bottom: its heading with the close control, the
+# three grade stars, the seven round controls in two rows each with its word
+# under it, the two banner choices, and the credits at the foot (their own
+# pass puts them there). The developer button, in a developer run only, sits
+# at the top left.
+SETTINGS = {
+    "PushButton_Close_SettingCI": ((436, 690), (MIN, MIN)),
+    "PushButton_CI_Debug": ((-360, 560), (240, MIN)),
+    "PushButton_GotoTitle": ((-360, 390), (160, 160)), "PushButton_Restart": ((-120, 390), (160, 160)),
+    "PushButton_LanguageSetting": ((120, 390), (160, 160)), "PushButton_Gallery01Menu": ((360, 390), (160, 160)),
+    "PushButton_PlayZerva": ((-240, 130), (160, 160)), "PushButton_ReviewStar": ((0, 130), (160, 160)),
+    "PushButton_Twitter": ((240, 130), (160, 160)),
+    "PushButton_Banner1OFF": ((-235, -100), (450, MIN)), "PushButton_Banner1ON": ((235, -100), (450, MIN)),
+    "PushButton_Banner2OFF": ((-235, -250), (450, MIN)), "PushButton_Banner2ON": ((235, -250), (450, MIN)),
+    "PushButton_RestartCheck_No": ((-200, -140), (320, MIN)), "PushButton_RestartCheck_Yes": ((200, -140), (320, MIN)),
+    "PushButton_Close_LanguageCI": ((330, 570), (MIN, MIN)),
+    "PushButton_ADCheck_Bake": ((-200, -120), (320, MIN)), "PushButton_ADCheck_Watch": ((200, -100), (160, 160)),
+}
+# The words under a round control of the settings panel.
+ICON_WORDS = {"PushButton_GotoTitle": "ui.to_title", "PushButton_Restart": "ui.restart",
+              "PushButton_LanguageSetting": "ui.language", "PushButton_Gallery01Menu": "ui.gallery",
+              "PushButton_PlayZerva": "ui.games", "PushButton_ADCheck_Watch": "ui.watch", "PushButton_ReviewStar": "ui.review", "PushButton_Twitter": "ui.social"}
+
+
+def settings_layout(sc):
+    """The settings panel and the small question panels: the hint question
+    is a small panel of its own, its two answers under the question."""
+    frame = sc.objects.get("CI_Setting[0]")
+    if frame is None:
+        return
+    ask = sc.objects.get("ADCheck[0]")
+    if ask is not None:
+        veiled(sc, ask, [0, 0], [1080, 1920], [0, 60], [900, 640], "panel_small")
+        t = sc.objects.get("ADCheck title")
+        if t is not None:
+            t["pos"], t["size"] = [0, 140], [760, 160]
+            t["visual"]["font_size"] = 36
+    for parent in ("CI_Setting[0]", "CI_Setting[1]", "CI_Setting[2]", "ADCheck[0]"):
+        for o in sc.objects[parent].get("children", []) if parent in sc.objects else []:
+            taps = o.get("on_tap", [])
+            if taps and taps[0] in SETTINGS:
+                o["pos"], o["size"] = [list(v) for v in SETTINGS[taps[0]]]
+                v = o.get("visual", {})
+                if "label" in v or "label_key" in v:
+                    v["font_size"] = 28
+                if taps[0] in ICON_WORDS and o["name"] + " words" not in sc.objects:
+                    sc.add({"name": o["name"] + " words", "pos": [0, -122], "size": [236, 80],
+                            "visual": {"text_key": ICON_WORDS[taps[0]], "font_size": 22, "color": "#3a2410"}},
+                           o["name"])
+    title = sc.objects.get("CI_Setting title")
+    if title is not None:
+        title["pos"], title["size"] = [0, 690], [620, 120]
+        title["visual"].update({"font_size": 46, "color": "#5a1420"})
+    for s, x in ((3, -130), (4, -130), (5, 0), (6, 0), (7, 130), (8, 130)):
+        o = sc.objects.get("CI_Setting[%d]" % s)
+        if o is not None:
+            o["pos"], o["size"] = [x, 560], [120, 120]
+    ask = sc.objects.get("CI_Setting[1]")
+    if ask is not None:
+        veiled(sc, ask, [0, 0], [1040, 1560], [0, 0], [900, 640], "panel_small")
+        t = sc.objects.get("CI_Setting[1] title")
+        if t is not None:
+            t["pos"], t["size"] = [0, 110], [740, 200]
+            t["visual"]["font_size"] = 36
+    lang = sc.objects.get("CI_Setting[2]")
+    if lang is not None:
+        veiled(sc, lang, [0, 0], [1040, 1560], [0, -40], [900, 1400], "panel")
+        for o in lang.get("children", []):
+            if o["name"] != lang["name"] + " sheet":
+                o["pos"][1] -= 40
+        t = sc.objects.get("CI_Setting[2] title")
+        if t is not None:
+            t["pos"], t["size"] = [-60, 530], [560, 110]
+            t["visual"]["font_size"] = 38
+        for s in range(10, 24):
+            o = sc.objects.get("CI_Setting[%d]" % s)
+            if o is None:
+                continue
+            pair, chosen = divmod(s - 10, 2)
+            o["pos"], o["size"] = [0, 370 - 140 * pair], [560, MIN]
+            o["visual"]["font_size"] = 30
+            if chosen and o["name"] + " mark" not in sc.objects and sc.inputs.art.get("ok"):
+                sc.add({"name": o["name"] + " mark", "pos": [220, 0], "size": [96, 96],
+                        "visual": {"picture": "art/png/ui/ok.png"}}, o["name"])
+
+
+def veiled(sc, panel, pos, size, sheet_pos, sheet_size, sheet):
+    """A small panel over another: a dark veil as wide as what lies under it
+    (so that no tap reaches through beside the panel) with the panel's sheet
+    drawn first among its children."""
+    if "picture" not in panel.get("visual", {}) or not sc.inputs.art.get("dim"):
+        panel["pos"], panel["size"] = list(sheet_pos), list(sheet_size)
+        return
+    panel["pos"], panel["size"] = list(pos), list(size)
+    panel["visual"] = {"picture": "art/png/ui/dim.png"}
+    name = panel["name"] + " sheet"
+    if name not in sc.objects:
+        o = {"name": name, "pos": list(sheet_pos), "size": list(sheet_size),
+             "visual": {"picture": "art/png/ui/%s.png" % sheet}}
+        sc.objects[name] = o
+        panel.setdefault("children", []).insert(0, o)
