@@ -133,18 +133,63 @@ def shots(scene):
     for e in (1, 2, 3):
         for t in (1, 6):
             out.append(("end%d_%d" % (e, t), "ending %d at %gs" % (e, t), "End%dScene" % e, None, 0, ["wait %g" % t]))
+    # The way out of the great hall: the question, the escape and the result
+    # room, with the treasures (A) and with the copies (B).
+    for kind in ("A", "B"):
+        out.append(("exit_%s_question" % kind, "exit question, %s" % kind, "GameScene", kind, 15,
+                    ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1"]))
+        for t in ESCAPE_TIMES if kind == "A" else (28,):
+            out.append(("exit_%s_%04.1f" % (kind, t), "escape with %s at %gs" % (kind, t), "GameScene", kind, 15,
+                        ESCAPE + ["wait %g" % t]))
+    # The hint board as a hint opens it: the question, then the board at once
+    # (the advert's reward is given by the script).
+    out.append(("hints_board", "hint board", "GameScene", "closed", 1, HINT_BOARD))
     return out
 
 
+ESCAPE = ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1", "call PushButton_ExitCheck_Yes"]
+ESCAPE_TIMES = (1, 3, 6, 10, 16, 21, 25, 28)
+HINT_BOARD = ["wait 3", "tap PushButton_ADCheck_Hints", "wait 1", "tap PushButton_ADCheck_Watch",
+              "ad rewarded reward", "ad rewarded closed", "wait 2"]
+LANGUAGES = ["Japanese", "English", "ChineseTraditional", "ChineseSimplified", "Korean", "Russian", "Spanish"]
+
+
+def language_shots():
+    """The screens with the most words, once in every language: text that
+    runs out of its box or a glyph the fonts lack shows side by side."""
+    out = []
+    for lang in LANGUAGES:
+        for sid, caption, start, kind, room, lines in (
+                ("title", "title", "TitleScene", None, 0, ["wait 9"]),
+                ("opening", "opening", "GameScene", "new", 0, ["wait 8"]),
+                ("settings", "settings", "GameScene", "closed", 1, ["wait 3", "call PushButton_UI_Setting", "wait 1"]),
+                ("hints", "hint board", "GameScene", "closed", 1, HINT_BOARD),
+                ("item", "item close-up", "GameScene", "closed", 1, ["wait 3", "call PushButton_UI_Item01A_ON",
+                                                                     "wait 1"]),
+                ("gallery", "gallery picture", "GameScene", "medals", 1,
+                 ["wait 3", "call PushButton_UI_CollectON", "wait 1", "call PushButton_Gallery01_09", "wait 1"]),
+                ("result", "result", "GameScene", "A", 15, ESCAPE + ["wait 28"]),
+                ("end", "ending", "End2Scene", None, 0, ["wait 6"])):
+            out.append(("lang_%s_%s" % (lang, sid), "%s: %s" % (lang, caption), start, kind, room, lines, lang))
+    return out
+
+
+ASSETS = os.path.join(ROOT, "assets")
+
+
 def run_shot(kingskey, outdir, shot):
-    sid, caption, start, kind, room, lines = shot
+    sid, caption, start, kind, room, lines = shot[:6]
+    language = shot[6] if len(shot) > 6 else None
     with tempfile.TemporaryDirectory(prefix="kk-sheet-") as tmp:
         if kind and kind != "new":
             save_file(tmp, kind, room)
         png = os.path.join(outdir, sid + ".png")
         script = "\n".join(lines + ["screenshot " + png]) + "\n"
-        env = dict(os.environ, KINGSKEY_ASSETS=os.path.join(ROOT, "assets"))
-        run = subprocess.run([kingskey, "headless", "--start-scene", start, "--save-dir", tmp],
+        env = dict(os.environ, KINGSKEY_ASSETS=ASSETS)
+        cmd = [kingskey, "headless", "--start-scene", start, "--save-dir", tmp, "--ads", "fill"]
+        if language:
+            cmd += ["--device-language", language]
+        run = subprocess.run(cmd,
                              input=script, capture_output=True, text=True, env=env)
         faults = [l for l in run.stdout.splitlines() if " fault " in l]
         return sid, caption, run.returncode, faults
@@ -159,15 +204,19 @@ def ocr(png):
 
 
 def main():
+    global ASSETS
     ap = argparse.ArgumentParser()
     ap.add_argument("--kingskey", default=os.path.join(ROOT, "build/dev/kingskey"))
     ap.add_argument("--out", default=os.path.join(ROOT, "build/contact-sheet"))
     ap.add_argument("--ocr", action="store_true")
     ap.add_argument("--only", help="only shots whose id contains this")
+    ap.add_argument("--assets", default=os.path.join(ROOT, "assets"),
+                    help="the game's assets folder (scenes, art, words)")
     args = ap.parse_args()
-    with open(os.path.join(ROOT, "assets/scenes/GameScene.json")) as fh:
+    ASSETS = args.assets
+    with open(os.path.join(ASSETS, "scenes/GameScene.json")) as fh:
         scene = json.load(fh)
-    todo = [s for s in shots(scene) if not args.only or args.only in s[0]]
+    todo = [s for s in shots(scene) + language_shots() if not args.only or args.only in s[0]]
     if os.path.isdir(args.out) and not args.only:
         shutil.rmtree(args.out)
     os.makedirs(args.out, exist_ok=True)

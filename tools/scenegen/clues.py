@@ -248,13 +248,13 @@ def story_words(sc):
     settings panel."""
     for i in range(1, 5):
         words_in(sc, "CI_OpeningDemo[0]", "Opening story %d" % i, "story.%d" % i, (0, 330 - 175 * i), (940, 170), 36)
-    words_in(sc, "map8_1[1]", "Result heading", "result.heading", (0, 60), (900, 90), 48, "#f0c850")
-    words_in(sc, "map8_1[2]", "Result carried", "result.carried", (0, 50), (900, 60), 30)
+    words_in(sc, "map8_1[1]", "Result heading", "result.heading", (0, 0), (700, 90), 48, "#fff0c8")
+    words_in(sc, "map8_1[2]", "Result carried", "result.carried", (0, 0), (900, 60), 30)
     for slot, grade in ((3, "none"), (4, "good"), (5, "perfect")):
-        words_in(sc, "map8_1[%d]" % slot, "Result grade %s" % grade, "result." + grade, (0, -70), (900, 110), 32, "#f0c850")
+        words_in(sc, "map8_1[%d]" % slot, "Result grade %s" % grade, "result." + grade, (0, 212), (960, 100), 27, "#f0c850")
     for n in range(1, 11):
-        words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -60), (164, 56), 20, "#f0c850")
-        words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -60), (164, 56), 20)
+        words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -84), (186, 40), 18, "#f0c850")
+        words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 18)
     m = re.match(r"End(\d)Scene$", sc.name)
     if m:
         words_in(sc, "Ending%sobj[0]" % m.group(1), "Ending words", "end.%s.text" % m.group(1), (0, 60), (880, 360), 32)

@@ -27,6 +27,7 @@ def place(sc):
             continue  # a drawn room sets its controls at their fixtures
         spread(sc, pname, kids)
     settings_layout(sc)
+    result_layout(sc)
     for name, o in sc.objects.items():
         if tappable(o) and not under(parents, name, DEV):
             keep_safe(sc, name, o)
@@ -124,6 +125,9 @@ def fixed(sc):
         strip["pos"] = [0, 750]
         for o in strip.get("children", []):
             o["pos"], o["size"] = [-462 + 160 * i, 0], [MIN, MIN]
+            for c in o.get("children", []):
+                if c.get("on_tap"):
+                    c["size"] = [MIN, MIN]  # the look's own control: no wider than its place
     # The language panel: one row per language, its two marks in one place.
     lang = sc.objects.get("CI_Setting[2]")
     if lang is not None:
@@ -251,6 +255,7 @@ SETTINGS = {
     "PushButton_RestartCheck_No": ((-200, -140), (320, MIN)), "PushButton_RestartCheck_Yes": ((200, -140), (320, MIN)),
     "PushButton_Close_LanguageCI": ((330, 570), (MIN, MIN)),
     "PushButton_ADCheck_Bake": ((-200, -120), (320, MIN)), "PushButton_ADCheck_Watch": ((200, -100), (160, 160)),
+    "PushButton_ExitCheck_No": ((-200, -100), (320, MIN)), "PushButton_ExitCheck_Yes": ((200, -100), (320, MIN)),
 }
 # The words under a round control of the settings panel.
 ICON_WORDS = {"PushButton_GotoTitle": "ui.to_title", "PushButton_Restart": "ui.restart",
@@ -264,14 +269,16 @@ def settings_layout(sc):
     frame = sc.objects.get("CI_Setting[0]")
     if frame is None:
         return
-    ask = sc.objects.get("ADCheck[0]")
-    if ask is not None:
+    for g in ("ADCheck", "CI_exitCheck"):
+        ask = sc.objects.get(g + "[0]")
+        if ask is None:
+            continue
         veiled(sc, ask, [0, 0], [1080, 1920], [0, 60], [900, 640], "panel_small")
-        t = sc.objects.get("ADCheck title")
+        t = sc.objects.get(g + " title")
         if t is not None:
             t["pos"], t["size"] = [0, 140], [760, 160]
             t["visual"]["font_size"] = 36
-    for parent in ("CI_Setting[0]", "CI_Setting[1]", "CI_Setting[2]", "ADCheck[0]"):
+    for parent in ("CI_Setting[0]", "CI_Setting[1]", "CI_Setting[2]", "ADCheck[0]", "CI_exitCheck[0]"):
         for o in sc.objects[parent].get("children", []) if parent in sc.objects else []:
             taps = o.get("on_tap", [])
             if taps and taps[0] in SETTINGS:
@@ -335,3 +342,43 @@ def veiled(sc, panel, pos, size, sheet_pos, sheet_size, sheet):
              "visual": {"picture": "art/png/ui/%s.png" % sheet}}
         sc.objects[name] = o
         panel.setdefault("children", []).insert(0, o)
+
+
+def result_layout(sc):
+    """The result room, between the upper bar and the item bar: the success
+    banner, the ten items on their bases in two rows (each shows its
+    treasure or its copy as the check reaches it), the grade's chest, and
+    the way on to the ending."""
+    room = sc.objects.get("Result room")
+    if room is None:
+        return
+
+    def put(slot, pos, size, pic=None):
+        o = sc.objects.get("map8_1[%d]" % slot)
+        if o is None:
+            return None
+        o["pos"], o["size"] = list(pos), list(size)
+        if pic and sc.inputs.art.get(pic) and not o.get("on_tap"):
+            o["visual"] = {"picture": "art/png/result/%s.png" % pic}
+        return o
+
+    put(1, (0, 570), (760, 190), "banner")
+    put(2, (0, 445), (900, 60))
+    for n in range(1, 11):
+        x, y = -380 + 190 * ((n - 1) % 5), 345 - 165 * ((n - 1) // 5)
+        put(10 + n, (x, y), (160, 160), "item_base")
+        for slot in (20 + n, 30 + n):
+            o = put(slot, (x, y), (140, 140))
+            if o is not None:
+                look = "A" if slot <= 30 else "B"
+                art = sc.inputs.art.get("item%02d_%s" % (n, look))
+                if art:
+                    o["visual"] = {"picture": "art/png/items/item%02d_%s.png" % (n, look)}
+    for slot in (3, 4, 5):
+        put(slot, (0, -200), (330, 268), "grade_%d" % (slot - 2))
+    # Either side of the down arrow's place, which the escape hides.
+    leave = put(10, (-380, -450), (MIN, MIN))
+    if leave is not None:
+        for c in leave.get("children", []):
+            if c.get("on_tap"):
+                c["pos"], c["size"] = [710, 0], [300, MIN]
