@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <regex>
 #include <vector>
 
@@ -86,6 +87,71 @@ std::vector<uint8_t> pixels(const fs::path& file, int& w, int& h) {
   return out;
 }
 
+// Each control's place in the tree: its ancestors from the root down to
+// itself.
+std::vector<int> lineage(const SceneData& s, int i) {
+  std::vector<int> out;
+  for (int p = i; p >= 0; p = s.objects[p].parent) out.push_back(p);
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+// Two controls a finger could take for each other: shown at the same time,
+// their hit areas overlapping on the screen, whatever their parents. Two
+// objects are never shown at once when, below the branch the two share,
+// each lies in a different slot of the groups (the looks of one place, the
+// views of one close-up, the rooms: the logic shows one at a time). Where a
+// panel that swallows taps lies over the earlier control across the whole
+// overlap, the earlier one is out of reach while the later shows. Which of
+// the four arrows a room shows is the logic's (a room shows only its ways
+// out), so the arrows are not weighed against what lies in the rooms.
+void reportOverlaps(const SceneData& s, const std::vector<int>& controls,
+                    const std::function<void(const std::string&)>& report) {
+  std::vector<char> slot(s.objects.size(), 0), arrow(s.objects.size(), 0);
+  for (const auto& [name, slots] : s.groups)
+    for (int i : slots)
+      if (i >= 0) {
+        slot[i] = 1;
+        if (name == "MoveButton") arrow[i] = 1;
+      }
+  auto inRoom = [&](const std::vector<int>& line) {
+    return std::any_of(line.begin(), line.end(), [&](int k) { return s.objects[k].name == "panelMaps"; });
+  };
+  auto onArrow = [&](const std::vector<int>& line) {
+    return std::any_of(line.begin(), line.end(), [&](int k) { return arrow[k] != 0; });
+  };
+  for (size_t a = 0; a < controls.size(); ++a) {
+    const int i = controls[a];
+    const Box bi = screenBox(s, i);
+    const std::vector<int> li = lineage(s, i);
+    for (size_t b = a + 1; b < controls.size(); ++b) {
+      const int j = controls[b];
+      const Box bj = screenBox(s, j);
+      const Box both{std::max(bi.left, bj.left), std::max(bi.top, bj.top), std::min(bi.right, bj.right),
+                     std::min(bi.bottom, bj.bottom)};
+      if (both.right - both.left < 1 || both.bottom - both.top < 1) continue;
+      const std::vector<int> lj = lineage(s, j);
+      size_t shared = 0;
+      while (shared < li.size() && shared < lj.size() && li[shared] == lj[shared]) ++shared;
+      if (shared < li.size() && shared < lj.size() && slot[li[shared]] && slot[lj[shared]]) continue;
+      // Rooms lie side by side on the room panel, which shows one at a time.
+      if (shared > 0 && s.objects[li[shared - 1]].name == "panelMaps") continue;
+      if ((inRoom(li) && onArrow(lj)) || (inRoom(lj) && onArrow(li))) continue;
+      bool covered = false;
+      for (size_t k = shared; k < lj.size() && !covered; ++k) {
+        const int c = lj[k];
+        if (c <= i || !s.objects[c].blocksTaps) continue;
+        const Box bc = screenBox(s, c);
+        covered = bc.left <= both.left && bc.top <= both.top && bc.right >= both.right && bc.bottom >= both.bottom;
+      }
+      if (covered) continue;
+      report("controls " + s.objects[i].name + " and " + s.objects[j].name + " overlap on the screen (" +
+             std::to_string(int(both.right - both.left)) + " x " + std::to_string(int(both.bottom - both.top)) +
+             " at " + std::to_string(int(both.left)) + ", " + std::to_string(int(both.top)) + ")");
+    }
+  }
+}
+
 }  // namespace
 
 int checkScreens(const std::string& scene, const SceneData& s, const fs::path& assetsDir,
@@ -106,6 +172,7 @@ int checkScreens(const std::string& scene, const SceneData& s, const fs::path& a
       report("object " + o.name + " shows \"" + v.text + "\" without a locale key");
     }
   };
+  std::vector<int> controls;  // every control a normal run can reach
   for (int i = 0; i < static_cast<int>(s.objects.size()); ++i) {
     const Object& o = s.objects[i];
     if (developerOnly(s, i)) continue;
@@ -121,7 +188,9 @@ int checkScreens(const std::string& scene, const SceneData& s, const fs::path& a
     bool pictured = o.visual.kind == Visual::Kind::Picture ||
                     ((o.visual.kind == Visual::Kind::None || transparent(o.visual)) && drawnBelow(s, i));
     if (!pictured) report("control " + o.name + " has no picture");
+    controls.push_back(i);
   }
+  reportOverlaps(s, controls, report);
   for (const auto& [list, looks] : s.pictureLists)
     for (const auto& v : looks)
       if (v && !v->text.empty() && !digitsOnly(v->text)) report("picture list " + list + " shows \"" + v->text + "\"");

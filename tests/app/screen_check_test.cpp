@@ -93,6 +93,45 @@ TEST(ScreenCheck, TwoItemLooksThatRenderAlikeAreReported) {
   EXPECT_EQ(check(look(1, kRuby, "1") + "," + look(2, kRuby, "2"), groups), "");
 }
 
+// A panel with a close control, and inside it a picture view with a close
+// control of its own: the two overlap on the screen although their parents
+// differ, unless the view swallows taps across the whole overlap.
+std::string panelWithView(const std::string& viewClose, bool viewBlocks) {
+  const std::string pic = R"({"picture": )" + kRuby + "}";
+  return R"({"name": "page", "size": [1000, 1400], "visual": )" + pic + R"(, "children": [)" +
+         control("page close", "[430, 600]", "[144, 144]", pic) + R"(, {"name": "view", "size": [1000, 1400], )" +
+         (viewBlocks ? R"("blocks_taps": true, )" : "") + R"("children": [)" +
+         control("view close", viewClose, "[144, 144]", pic) + "]}]}";
+}
+
+TEST(ScreenCheck, ControlsThatOverlapOnTheScreenAreReportedWhateverTheirParents) {
+  struct Case {
+    const char* what;
+    std::string objects;
+    std::string groups;
+    bool reported;
+  };
+  const std::string pic = R"({"picture": )" + kRuby + "}";
+  const std::string twoSlots = R"({"name": "bar", "children": [)" + control("look 1", "[0, 0]", "[144, 144]", pic) +
+                               "," + control("look 2", "[0, 0]", "[144, 144]", pic) + "]}";
+  const Case cases[] = {
+      {"two close controls of a panel and its view, in one place", panelWithView("[400, 580]", false), "{}", true},
+      {"the view over the page swallows the taps beneath it", panelWithView("[400, 580]", true), "{}", false},
+      {"the view's close clear of the page's", panelWithView("[200, 580]", false), "{}", false},
+      {"two looks of one place, one shown at a time", twoSlots, R"({"G": ["look 1", "look 2"]})", false},
+      {"two controls of one parent that are not looks of one place", twoSlots, "{}", true},
+      {"touching edges only", control("left", "[-72, 0]", "[144, 144]", pic) + "," +
+                                  control("right", "[72, 0]", "[144, 144]", pic),
+       "{}", false},
+  };
+  for (const Case& c : cases) {
+    std::string said = check(c.objects, c.groups);
+    EXPECT_EQ(said.find("overlap on the screen") != std::string::npos, c.reported) << c.what << ":\n" << said;
+  }
+  EXPECT_NE(check(panelWithView("[400, 580]", false)).find("controls page close and view close overlap"),
+            std::string::npos);
+}
+
 TEST(ScreenCheck, InternalNamesAreToldFromWords) {
   const std::pair<const char*, bool> cases[] = {
       {"map1_1[0]", true},         {"PushButton_Map1_1_Ans01", true}, {"CI_Items", true},
