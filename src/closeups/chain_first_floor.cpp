@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "closeups/chain_common.h"
+#include "core/room_looks.h"
 #include "core/room_slots.h"
 
 namespace kk::chains {
@@ -82,6 +83,9 @@ void showSecond(GameManager& gm, const FirstFloorRoom& r, int slot) {
 void hideSecond(GameManager& gm, const FirstFloorRoom& r, int slot) {
   if (r.secondView) gm.hide(*r.secondView, slot);
 }
+// The room view with its second view, for the parts drawn as the room
+// display draws them.
+Looks bothViews(GameManager& gm, const FirstFloorRoom& r) { return {gm, r.view, r.secondView.value_or(Group{})}; }
 void playAll(GameManager& gm, const std::array<Anim, 3>& handles, const std::array<std::string_view, 3>& clips) {
   for (size_t i = 0; i < handles.size(); ++i) gm.clip(handles[i], clips[i]);
 }
@@ -160,8 +164,7 @@ void open02(GameManager& gm, const FirstFloorRoom& r) {
       // The eye opened the doors earlier: the gate follows at once.
       gm.show(ref::MoveButton, slot::move::Up);
       hideSecond(gm, r, DoorsShut);
-      gm.hide(r.view, GateShut);
-      hideSecond(gm, r, GateShut);
+      first_floor_looks::gate(bothViews(gm, r), true);
       gm.sound(ref::SE_BG, se::bg::Settle);
       gm.*r.gateOpen = true;
       moveCheck(gm, r);
@@ -190,10 +193,8 @@ void open03(GameManager& gm, const FirstFloorRoom& r) {
 // The doors have finished opening: the gate behind them opens.
 void use05Open01(GameManager& gm, const FirstFloorRoom& r) {
   gm.show(ref::MoveButton, slot::move::Up);
-  gm.hide(r.view, DoorsShut);
-  hideSecond(gm, r, DoorsShut);
-  gm.hide(r.view, GateShut);
-  hideSecond(gm, r, GateShut);
+  first_floor_looks::doors(bothViews(gm, r), true);
+  first_floor_looks::gate(bothViews(gm, r), true);
   gm.sound(ref::SE_BG, se::bg::Settle);
   gm.*r.gateOpen = true;
   moveCheck(gm, r);
@@ -229,11 +230,8 @@ void eyeOpen02(GameManager& gm, const FirstFloorRoom& r) {
 void eyeOpen03(GameManager& gm, const FirstFloorRoom& r) {
   gm.sound(ref::SE_UI, se::ui::Reveal);
   gm.sound(ref::SE_BG, se::bg::Settle);
-  gm.hide(r.view, DoorsShut);
-  hideSecond(gm, r, DoorsShut);
-  gm.hide(r.view, RightShut);
-  hideSecond(gm, r, RightShut);
-  gm.show(r.view, RightOpenLook);
+  first_floor_looks::doors(bothViews(gm, r), true);
+  first_floor_looks::rightWall(bothViews(gm, r), true);
   moveCheck(gm, r);
   gm.show(ref::MoveButton, slot::move::All);
 }
@@ -246,8 +244,7 @@ void eyeClose01(GameManager& gm, const FirstFloorRoom& r) {
 }
 
 void eyeClose02(GameManager& gm, const FirstFloorRoom& r) {
-  gm.show(r.view, DoorsShut);
-  showSecond(gm, r, DoorsShut);
+  first_floor_looks::doors(bothViews(gm, r), false);
   gm.clip(r.doorTop, "Map1C_DoopTop_Close");
   gm.clip(r.doorBottom, "Map1C_DoorBottom_Close");
   gm.sound(ref::SE_BG, se::bg::StoneSlide);

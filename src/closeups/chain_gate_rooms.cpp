@@ -166,7 +166,7 @@ void gateOpen01(GameManager& gm, const GateRoom& r) {
 
 void gateOpen02(GameManager& gm, const GateRoom& r) {
   gm.hide(ref::MoveButton, slot::move::All);
-  openInnerGate(gm, r, 3);
+  openInnerGate(gm, r, se::bg::HeavyGate);
   gm.schedule(name(r.gatePrefix, "_GateOpen03"), 2.2);
 }
 

@@ -3,6 +3,7 @@
 // player enters; this pass is what every other room shows until then.
 // Rows run in a fixed order, and where two rows touch one slot the later
 // one decides.
+#include "core/room_looks.h"
 #include "core/room_slots.h"
 #include "core/variant_looks.h"
 #include "exploration/room_tables.h"
@@ -59,21 +60,15 @@ void showLook(G& gm, const SocketLook& s, int slot) {
   if (!s.poseClip.empty()) gm.clip(s.pose, s.poseClip);
 }
 
-// A solved lock takes its closed look away (and, on the first floor, shows
-// the open one).
+// The switch room's solved locks take their shut looks away.
 struct SolvedLock {
   Flag solved;
-  Group g;
-  int closedSlot;
-  Group twin = {};
-  int openSlot = -1;
+  int shutSlot;
 };
 
-constexpr SolvedLock kSolvedLocks[] = {
-    {&G::flag_Ans01, ref::map1_1, first_floor::LockShut, ref::map1_1a, first_floor::LockOpen}, {&G::flag_Ans02, ref::map1_2, first_floor::LockShut, {}, first_floor::LockOpen},
-    {&G::flag_Ans03, ref::map1_3, first_floor::LockShut, {}, first_floor::LockOpen},           {&G::flag_Ans04, ref::map1_4, first_floor::LockShut, ref::map1_4a, first_floor::LockOpen},
-    {&G::flag_Ans05, ref::map4_1, slot::switch_room::Lock05Shut},
-    {&G::flag_Ans06, ref::map4_1, slot::switch_room::Lock06Shut},
+constexpr SolvedLock kSwitchRoomLocks[] = {
+    {&G::flag_Ans05, slot::switch_room::Lock05Shut},
+    {&G::flag_Ans06, slot::switch_room::Lock06Shut},
 };
 
 void restoreSockets(G& gm) {
@@ -84,12 +79,9 @@ void restoreSockets(G& gm) {
 }
 
 void restoreLocks(G& gm) {
-  for (const SolvedLock& l : kSolvedLocks) {
-    if (!(gm.*l.solved)) continue;
-    gm.hide(l.g, l.closedSlot);
-    if (!l.twin.name.empty()) gm.hide(l.twin, l.closedSlot);
-    if (l.openSlot >= 0) gm.show(l.g, l.openSlot);
-  }
+  for (const FirstFloorRoom& r : kFirstFloor) drawSolvedFirstFloorLock(gm, r);
+  for (const SolvedLock& l : kSwitchRoomLocks)
+    if (gm.*l.solved) gm.hide(ref::map4_1, l.shutSlot);
   if (gm.flag_Ans15) {
     gm.show(ref::map5_1, great_hall::ExitSocketButton);
     gm.show(ref::map5_1, great_hall::Lock15OpenLook);
@@ -102,16 +94,13 @@ void restoreFirstFloor(G& gm) {
   using namespace slot::first_floor;
   for (const FirstFloorRoom& r : kFirstFloor) {
     const Looks both{gm, r.g, r.twin};
-    if (gm.*r.gate) both.hide(GateShut);
-    if (gm.*r.wallC) both.hide(DoorsShut);
+    if (gm.*r.gate) first_floor_looks::gate(both, true);
+    if (gm.*r.wallC) first_floor_looks::doors(both, true);
     if (gm.*r.wallL) {
       both.hide(LeftShut);
       gm.show(r.g, LeftOpenLook);
     }
-    if (gm.*r.wallR) {
-      both.hide(RightShut);
-      gm.show(r.g, RightOpenLook);
-    }
+    if (gm.*r.wallR) first_floor_looks::rightWall(both, true);
     if (gm.*r.leftA) both.show(LeftSocketA);
     if (gm.*r.leftB) both.show(LeftSocketB);
   }
@@ -148,13 +137,7 @@ void restoreGateRooms(G& gm) {
       d.show(StandRaisedLook);
     }
   }
-  if (gm.Map3_4_BoxGateOpen) {
-    const Looks box{gm, ref::map3_4};
-    box.show(BoxShut);
-    box.hide(BoxDoorShut);
-    gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
-    box.show(BoxOpenLook);
-  }
+  if (gm.Map3_4_BoxGateOpen) drawGateRoomBox(gm);
 }
 
 void restoreSwitchRoom(G& gm) { drawSwitchRoomWall(gm); }
@@ -211,6 +194,28 @@ void drawSwitchRoomWall(G& gm) {
   } else {
     d.show(WallShut);
     d.hide(BehindWall);
+  }
+}
+
+void drawSolvedFirstFloorLock(G& gm, const FirstFloorRoom& r) {
+  if (!(gm.*r.lock)) return;
+  Looks{gm, r.g, r.twin}.hide(first_floor::LockShut);
+  gm.show(r.g, first_floor::LockOpen);
+}
+
+void drawGateRoomBox(G& gm) {
+  using namespace slot::gate_room;
+  const Looks box{gm, ref::map3_4};
+  box.show(BoxShut);
+  if (gm.Map3_4_BoxGateOpen) {
+    box.hide(BoxDoorShut);
+    gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
+    box.show(BoxOpenLook);
+  } else {
+    box.show(BoxDoorShut);
+    gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_CloseStop");
+    gm.clip(ref::map3_4_BoxF_Move, "Map3_4_BoxF_CloseStop");
+    box.hide(BoxOpenLook);
   }
 }
 

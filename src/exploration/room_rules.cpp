@@ -1,6 +1,7 @@
 // The room rules of the room display, one function per family of rooms.
 // Looks that a rule only shows or only hides keep their other state from
 // start-up's restore pass or from the handler that changed the flag.
+#include "core/room_looks.h"
 #include "core/room_slots.h"
 #include "core/variant_looks.h"
 #include "exploration/room_tables.h"
@@ -11,14 +12,11 @@ void firstFloorRules(G& gm, int k) {
   using namespace slot::first_floor;
   const FirstFloorRoom& r = kFirstFloor[k];
   const Looks both{gm, r.g, r.twin};
-  if (gm.*r.lock) {
-    both.hide(LockShut);
-    gm.show(r.g, LockOpen);
-  }
+  drawSolvedFirstFloorLock(gm, r);
   variantLookInTurn(both, gm.*r.useA, gm.*r.useB, EyeA, EyeB);
   variantLookInTurn(both, gm.*r.leftA, gm.*r.leftB, LeftSocketA, LeftSocketB);
-  both.shown(DoorsShut, !(gm.*r.wallC));
-  both.shown(GateShut, !(gm.*r.gate));
+  first_floor_looks::doors(both, gm.*r.wallC);
+  first_floor_looks::gate(both, gm.*r.gate);
   // The left wall: room 1 alone also swaps what it uncovers with it.
   if (gm.*r.wallL) {
     both.hide(LeftShut);
@@ -29,14 +27,7 @@ void firstFloorRules(G& gm, int k) {
     if (r.leftWallShowsSix) gm.hide(r.g, LeftOpenLook);
     gm.show(r.g, LeftShutLook);
   }
-  if (gm.*r.wallR) {
-    both.hide(RightShut);
-    gm.show(r.g, RightOpenLook);
-  } else {
-    both.show(RightShut);
-    gm.hide(r.g, RightOpenLook);
-    gm.show(r.g, RightShutLook);
-  }
+  first_floor_looks::rightWall(both, gm.*r.wallR);
 }
 
 void boxViewRules(G& gm) {
@@ -84,21 +75,7 @@ void gateRoomRules(G& gm, int k) {
     d.hide(ShutLook);
     d.show(ThroughLook);
   }
-  if (r.g.name != ref::map3_4.name) return;
-  // The last gate room's box: closed in its rest pose, or open with its
-  // way up inside.
-  if (gm.Map3_4_BoxGateOpen) {
-    d.show(BoxShut);
-    d.hide(BoxDoorShut);
-    gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_OpenStop");
-    d.show(BoxOpenLook);
-  } else {
-    d.show(BoxShut);
-    d.show(BoxDoorShut);
-    gm.clip(ref::map3_4_BoxT_Move, "Map3_4_Box_CloseStop");
-    gm.clip(ref::map3_4_BoxF_Move, "Map3_4_BoxF_CloseStop");
-    d.hide(BoxOpenLook);
-  }
+  if (r.g.name == ref::map3_4.name) drawGateRoomBox(gm);
 }
 
 void switchRoomRules(G& gm) {
@@ -123,7 +100,8 @@ void greatHallRules(G& gm) {
   if (gm.Map5_1_BigWall_Open) {
     drawOpenBigWall(gm);
   } else {
-    for (int slot : {10, 11, 12, 13, 14}) d.hide(slot);
+    using namespace slot::great_hall;
+    for (int slot : {ExitSocketFrame, ExitSocketLocked, ExitSocketButton, BeyondWall1, BeyondWall2}) d.hide(slot);
   }
   // The exit's frame always shows; it shakes only once the shaking started.
   d.show(slot::great_hall::ExitShake);

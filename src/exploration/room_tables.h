@@ -92,4 +92,14 @@ void drawOpenBigWall(G& gm);
 // both switches are on. Start-up and the room display draw it the same way.
 void drawSwitchRoomWall(G& gm);
 
+// A first-floor room's code lock once it is solved: the shut look gone (from
+// the twin too), the open one shown. Start-up and the room display draw it
+// the same way; an unsolved lock keeps its authored look.
+void drawSolvedFirstFloorLock(G& gm, const FirstFloorRoom& r);
+
+// The last gate room's box: open with its way up inside, or shut in its rest
+// pose. The room display draws both; start-up draws only an open box, a shut
+// one being the authored look.
+void drawGateRoomBox(G& gm);
+
 }  // namespace kk::exploration
