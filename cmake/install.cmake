@@ -55,6 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kingskey.example/")
 # The libraries come from the program itself (dpkg-shlibdeps); the fonts the
 # words are drawn in are read by path and named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk")
+# The SDL libraries are opened when first used (src/engine/sdl_lazy.h), so
+# dpkg-shlibdeps does not see them: they are named here, at least the
+# versions the game is built against (Debian 12's).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk, libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0 (>= 2.6), libsdl2-ttf-2.0-0 (>= 2.20), libsdl2-mixer-2.0-0 (>= 2.6)")
 set(CPACK_STRIP_FILES OFF)  # the crash log's backtraces read the symbols
 include(CPack)

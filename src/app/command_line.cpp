@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -33,6 +34,10 @@ constexpr OptionRow kOptions[] = {
     {"--no-content", nullptr, nullptr, bit(Command::Headless), "run the logic alone, without the scene files"},
     {"--quit-after", "SECONDS", nullptr, bit(Command::Window), "close the window after SECONDS (for tools)"},
     {"--screenshot-on-quit", "FILE", nullptr, bit(Command::Window), "write the last frame to FILE as a PNG (for tools)"},
+    {"--window-size", "WIDTHxHEIGHT", nullptr, bit(Command::Window),
+     "the window's size in screen points (default 540x960)"},
+    {"--draw-every-frame", nullptr, nullptr, bit(Command::Window),
+     "draw every frame, changed or not (for measuring what drawing costs)"},
 };
 
 struct CommandRow {
@@ -78,6 +83,14 @@ bool isNumber(const std::string& v) {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> windowSize(const std::string& text) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return std::nullopt;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return std::nullopt;
+  return std::pair{w, h};
+}
+
 std::string commandName(Command command) {
   const CommandRow& r = rowOf(command);
   return *r.word ? std::string("kingskey ") + r.word : "kingskey";
@@ -122,6 +135,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!allowed(*o, v)) return fail("option " + a + " takes " + o->metavar + ", not " + v);
     if (std::string(o->metavar) == "SECONDS" && !isNumber(v))
       return fail("option " + a + " takes a number of seconds, not " + v);
+    if (std::string(o->metavar) == "WIDTHxHEIGHT" && !windowSize(v))
+      return fail("option " + a + " takes a size such as 1080x1920, not " + v);
     cl.values[a] = v;
   }
   return cl;

@@ -2,8 +2,10 @@
 // The kingskey command line: which command runs, its options, and the help
 // text of each command, all from one table of options.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kk::app {
@@ -35,5 +37,8 @@ std::string usage(Command command);
 
 // The command's name as typed ("kingskey headless"), for messages.
 std::string commandName(Command command);
+
+// A window size as typed ("1080x1920"): width and height, or nothing.
+std::optional<std::pair<int, int>> windowSize(const std::string& text);
 
 }  // namespace kk::app

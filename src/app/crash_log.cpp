@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -197,11 +198,17 @@ void installCrashLog(const fs::path& saveDir, const std::string& version, const 
   g_crash.tail = tail;
   // A stack of its own, so that a stack overflow can still be reported; the
   // debug-information reader behind the backtrace needs a deep one.
-  static std::vector<char> altStack(8 << 20);
-  stack_t ss{};
-  ss.ss_sp = altStack.data();
-  ss.ss_size = altStack.size();
-  ::sigaltstack(&ss, nullptr);
+  // Mapped, not allocated: its pages cost nothing until a crash touches
+  // them (zeroing 8 MB at every start took milliseconds).
+  constexpr size_t kAltStack = 8 << 20;
+  static void* altStack = ::mmap(nullptr, kAltStack, PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (altStack != MAP_FAILED) {
+    stack_t ss{};
+    ss.ss_sp = altStack;
+    ss.ss_size = kAltStack;
+    ::sigaltstack(&ss, nullptr);
+  }
   struct sigaction sa{};
   sa.sa_sigaction = onFatalSignal;
   sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/asset_paths.h"
@@ -149,6 +150,8 @@ int windowed(const kk::app::CommandLine& cl) {
   }
   kk::engine::WindowOptions wo;
   wo.quitAfterSeconds = o.quitAfter;
+  if (auto size = kk::app::windowSize(cl.value("--window-size"))) std::tie(wo.width, wo.height) = *size;
+  wo.drawEveryFrame = cl.has("--draw-every-frame");
   wo.screenshotOnQuit = o.screenshotOnQuit;
   wo.traceLines = [&guard] { return guard.tail.lines(); };
   int status = kk::engine::runWindow(host, engine, &ads, wo);

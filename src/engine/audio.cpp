@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifndef __EMSCRIPTEN__
+#include "engine/sdl_lazy.h"
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +35,10 @@ double Audio::gain(double decibels) {
 }
 
 std::unique_ptr<Audio> Audio::open(const std::filesystem::path& assetsDir) {
+#ifndef __EMSCRIPTEN__
+  // Without the mixer library the game is silent, as without a device.
+  if (!sdl::load(sdl::Library::Mixer)) return nullptr;
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "kingskey: no audio (%s)\n", SDL_GetError());
     return nullptr;
@@ -38,9 +46,10 @@ std::unique_ptr<Audio> Audio::open(const std::filesystem::path& assetsDir) {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
     std::fprintf(stderr, "kingskey: no Ogg Vorbis decoder (%s)\n", Mix_GetError());
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The audio part of SDL stays up: shutting it down waits for its
+    // device-watching thread, a tenth of a second of a stalled game for
+    // nothing (the program ends soon enough, and with it the thread).
     std::fprintf(stderr, "kingskey: no audio (%s)\n", Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

@@ -27,6 +27,7 @@ class MusicDeck {
   static constexpr int kFadeMs = 500;
 
   void attach(MusicOutput* out) { out_ = out; }
+  MusicOutput* output() const { return out_; }
   // The piece the scene asks for now ("" for silence).
   void want(const std::string& file, int64_t nowMs);
   // Lets a running fade end and the next piece start once time has passed.

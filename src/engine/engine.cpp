@@ -35,8 +35,20 @@ double sample(const Track& t, double time) {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   locale_.load(options_.assetsDir / "locale");
-  if (options_.audio) audio_ = Audio::open(options_.assetsDir);
-  deck_.attach(audio_.get());
+}
+
+void Engine::startAudio() {
+  if (!options_.audio || audioStarted_) return;
+  audioStarted_ = true;
+  audio_ = Audio::open(options_.assetsDir);
+  if (!audio_) return;
+  for (const auto& [parameter, decibels] : mixer_) audio_->setLevel(parameter, decibels);
+  if (audioPaused_) audio_->pause();
+  // The deck plays on the device unless a test has taken the music.
+  if (!deck_.output()) {
+    deck_.attach(audio_.get());
+    if (!deck_.playing().empty() && !deck_.fading()) audio_->startMusic(deck_.playing());
+  }
 }
 
 void Engine::setMusicOutput(MusicOutput* out) { deck_.attach(out ? out : audio_.get()); }
@@ -155,6 +167,7 @@ double Engine::mixerLevel(std::string_view parameter) const {
 }
 
 void Engine::pauseAudio(bool paused) {
+  audioPaused_ = paused;
   if (!audio_) return;
   if (paused)
     audio_->pause();

@@ -30,7 +30,8 @@ class AdService;
 
 struct EngineOptions {
   std::filesystem::path assetsDir = "assets";
-  // Sound through SDL2_mixer (the window); headless runs stay silent.
+  // Sound through SDL2_mixer (the window, from startAudio() on); headless
+  // runs stay silent.
   bool audio = false;
   // Open outside addresses with xdg-open (the window only; never in tests).
   bool openLinks = false;
@@ -97,6 +98,11 @@ class Engine final : public ContentBackend {
   AdService* adService() { return ads_; }
   // Pauses and resumes every sound (the window losing and regaining focus).
   void pauseAudio(bool paused);
+  // Opens the sound device, when the options ask for sound: the window does
+  // so once its first frame is on the screen, since opening a device (or
+  // failing to) takes a while. The mixer levels, the pause and the piece
+  // playing until then carry over; a one-shot sound before it is not heard.
+  void startAudio();
   // The music piece heard now ("" for none; while it fades out, the old one)
   // and the one the scene asks for.
   const std::string& playingMusic() const { return deck_.playing(); }
@@ -146,6 +152,8 @@ class Engine final : public ContentBackend {
   Locale locale_;
   std::map<std::string, double, std::less<>> mixer_;
   std::unique_ptr<Audio> audio_;
+  bool audioStarted_ = false;
+  bool audioPaused_ = false;
   std::unique_ptr<Painter> offscreen_;
   AdService* ads_ = nullptr;
   std::vector<int> musicObjects_;

@@ -16,8 +16,10 @@ class Locale {
   static constexpr std::string_view kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
                                                     "Korean",   "Russian", "Spanish"};
 
-  // Reads every table found; a table that cannot be read is left out and
-  // named in `problems`.
+  // Takes the tables from `localeDir`. Each is read when first needed (the
+  // game needs its own language and English, not all seven at start); with
+  // `problems` every table is read now, and one that cannot be read is left
+  // out and named there.
   void load(const std::filesystem::path& localeDir, std::vector<std::string>* problems = nullptr);
   // The table's own name for `name`, or empty if there is none.
   std::string resolve(std::string_view name) const;
@@ -28,10 +30,18 @@ class Locale {
   const std::string& text(const std::string& key) const;
   // Bumped whenever the language changes, so drawn texts know to re-render.
   int generation() const { return generation_; }
-  const std::map<std::string, std::map<std::string, std::string>, std::less<>>& tables() const { return tables_; }
+  // Every table there is (all are read first).
+  const std::map<std::string, std::map<std::string, std::string>, std::less<>>& tables() const;
 
  private:
-  std::map<std::string, std::map<std::string, std::string>, std::less<>> tables_;
+  using Table = std::map<std::string, std::string>;
+  // The table of one of kLanguages, read on first use; null if it is not
+  // there or cannot be read.
+  const Table* table(std::string_view lang, std::vector<std::string>* problems = nullptr) const;
+
+  std::filesystem::path dir_;
+  mutable std::map<std::string, Table, std::less<>> tables_;
+  mutable std::map<std::string, bool, std::less<>> tried_;  // language: read (or found unreadable)
   std::string current_ = "English";
   int generation_ = 0;
 };

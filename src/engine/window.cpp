@@ -189,7 +189,7 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
       // Drawn only when something changed: an event of the game (each one is
       // a trace line), a moving clip or tween, a full-screen advert counting
       // down, or the window itself.
-      bool draw = loop.dirty || (ads && ads->takesTaps());
+      bool draw = loop.dirty || options.drawEveryFrame || (ads && ads->takesTaps());
       if (options.traceLines) {
         uint64_t lines = options.traceLines();
         draw = draw || lines != tracedLines;
@@ -206,6 +206,8 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
         painter.draw(engine);
         SDL_RenderPresent(renderer);
         loop.dirty = false;
+        // The sound device opens once the first frame is on the screen.
+        engine.startAudio();
       }
     }
     if (!options.screenshotOnQuit.empty()) {

@@ -25,6 +25,8 @@ struct WindowOptions {
   // and tools that drive a real window.
   double quitAfterSeconds = 0;
   std::string screenshotOnQuit;  // a PNG of the last frame, when set
+  // Draw every frame, changed or not (to measure what drawing costs).
+  bool drawEveryFrame = false;
   // Lines of the game's trace so far: a new line may have changed the screen.
   std::function<uint64_t()> traceLines;
 };

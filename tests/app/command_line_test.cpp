@@ -69,12 +69,27 @@ TEST(CommandLine, BadLinesNameTheBadWord) {
       {{"headless", "--version"}, "kingskey headless: unknown option --version"},
       {{"--quit-after", "soon"}, "option --quit-after takes a number of seconds, not soon"},
       {{"--quit-after", "-1"}, "option --quit-after takes a number of seconds, not -1"},
+      {{"--window-size", "big"}, "option --window-size takes a size such as 1080x1920, not big"},
+      {{"--window-size", "1080x"}, "option --window-size takes a size such as 1080x1920, not 1080x"},
+      {{"--window-size", "1080x1920x2"}, "option --window-size takes a size such as 1080x1920, not 1080x1920x2"},
+      {{"--window-size", "10x10"}, "option --window-size takes a size such as 1080x1920, not 10x10"},
+      // The measuring options of the window are not the runner's.
+      {{"headless", "--window-size", "1080x1920"}, "kingskey headless: unknown option --window-size"},
+      {{"headless", "--draw-every-frame"}, "kingskey headless: unknown option --draw-every-frame"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
     CommandLine cl = parseCommandLine(args);
     EXPECT_NE(cl.error.find(message), std::string::npos) << cl.error;
   }
+}
+
+TEST(CommandLine, TheWindowSizeIsTakenAsWidthAndHeight) {
+  CommandLine cl = parseCommandLine({"--window-size", "1080x1920", "--draw-every-frame"});
+  ASSERT_EQ(cl.error, "");
+  EXPECT_EQ(windowSize(cl.value("--window-size")), (std::pair{1080, 1920}));
+  EXPECT_TRUE(cl.has("--draw-every-frame"));
+  EXPECT_EQ(windowSize(""), std::nullopt);
 }
 
 TEST(CommandLine, EachCommandsHelpListsExactlyItsOwnOptions) {

@@ -86,6 +86,37 @@ TEST(CrashLog, AForcedCrashLeavesABacktraceAndTheLastTraceLinesToldAtTheNextStar
   EXPECT_EQ(run(args, "", false).err, "");
 }
 
+// The trace is written out once a frame, not once a line: lines wait in the
+// tail until the stream is flushed, and a crash before that still writes
+// them to the program's output (they are in the crash log's ring anyway).
+TEST(CrashLog, TheTailHoldsLinesUntilAFlushAndACrashStillWritesThem) {
+  int fd[2];
+  ASSERT_EQ(pipe(fd), 0);
+  std::ostringstream out;
+  {
+    TraceTail tail(out, fd[1]);
+    std::ostream trace(&tail);
+    const std::string frame = "0.000 scene TitleScene\n0.016 run DelayIDFA\n";
+    trace << frame;
+    EXPECT_EQ(out.str(), "") << "written before the frame ended";
+    EXPECT_EQ(tail.lines(), 2u);
+    EXPECT_EQ(tail.text(), frame);
+    tail.writePending();  // what the crash handler does
+    char got[128] = {};
+    ASSERT_EQ(read(fd[0], got, sizeof got - 1), static_cast<ssize_t>(frame.size()));
+    EXPECT_EQ(std::string(got), frame);
+    trace.flush();
+    EXPECT_EQ(out.str(), frame);
+    // More than the buffer holds goes out on its own, in order.
+    const std::string dump = "0.016 dump " + std::string(3 * TraceTail::kPendingChars, 'x') + "\n";
+    trace << "0.016 log a\n" << dump << "0.033 log b\n";
+    EXPECT_EQ(out.str(), frame + "0.016 log a\n" + dump);
+  }  // the tail's end flushes what is left
+  EXPECT_TRUE(out.str().ends_with("0.033 log b\n"));
+  close(fd[0]);
+  close(fd[1]);
+}
+
 TEST(CrashLog, TheTailKeepsTheLastLinesAndCutsLongOnes) {
   std::ostringstream out;
   TraceTail tail(out);

@@ -89,6 +89,66 @@ TEST(Runner, AScriptRunsToItsEndAndPrintsTimedLines) {
   EXPECT_TRUE(fs::exists(save.path() / kSaveFileName));
 }
 
+// The runner answers each command as it comes, and loads the drawing
+// libraries only when a screenshot asks for them (starting without them is
+// most of a fast start); the sound library it never loads. The shared
+// libraries a process has open are in /proc/PID/maps.
+TEST(Runner, AnswersEachCommandAndLoadsTheDrawingLibrariesOnlyForAScreenshot) {
+  test::TempDir save;
+  int toGame[2], fromGame[2];
+  ASSERT_EQ(pipe(toGame), 0);
+  ASSERT_EQ(pipe(fromGame), 0);
+  const std::string dir = save.path().string();
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toGame[0], 0);
+    dup2(fromGame[1], 1);
+    close(toGame[1]);
+    close(fromGame[0]);
+    FILE* err = std::freopen("/dev/null", "w", stderr);
+    (void)err;
+    const char* argv[] = {kBinary.c_str(), "headless", "--save-dir", dir.c_str(), nullptr};
+    execv(kBinary.c_str(), const_cast<char* const*>(argv));
+    _exit(127);
+  }
+  close(toGame[0]);
+  close(fromGame[1]);
+  FILE* out = fdopen(fromGame[0], "r");
+  // Sends one command and a dump, and reads until the dump's line: the
+  // runner must have written its lines without waiting for more input.
+  auto command = [&](const std::string& line) {
+    const std::string text = line + "\ndump\n";
+    EXPECT_EQ(write(toGame[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    std::string got;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, out)) {
+      got += buf;
+      if (got.find(" dump {") != std::string::npos && got.back() == '\n') break;
+    }
+    return got;
+  };
+  auto mapped = [&](const std::string& library) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string l; std::getline(maps, l);)
+      if (l.find("/" + library) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_NE(command("wait 1.5").find("1.000 run DelayIDFA\n"), std::string::npos);
+  for (const char* lib : {"libSDL2-2.0", "libSDL2_image", "libSDL2_ttf", "libSDL2_mixer"})
+    EXPECT_FALSE(mapped(lib)) << lib << " loaded before any screenshot";
+  const std::string shot = (save.path() / "title.png").string();
+  EXPECT_EQ(command("screenshot " + shot).find("fault"), std::string::npos);
+  EXPECT_TRUE(fs::exists(shot));
+  for (const char* lib : {"libSDL2-2.0", "libSDL2_image", "libSDL2_ttf"}) EXPECT_TRUE(mapped(lib)) << lib;
+  EXPECT_FALSE(mapped("libSDL2_mixer")) << "the runner plays no sound";
+  close(toGame[1]);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  std::fclose(out);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+}
+
 // Killing the game at any moment while it saves must leave a readable save.
 TEST(Runner, KillingTheGameWhileItSavesNeverLosesTheSaveFile) {
   test::TempDir save;

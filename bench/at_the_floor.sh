@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# The game beside its floor, measured from outside in one run: a bare SDL2
+# program (bench/floor.cpp: a 1080 x 1920 window, one PNG, one font, frames
+# presented) and, where Debian's `love` is installed, LOVE doing the same
+# (bench/love_floor). Each figure is the median of RUNS runs of each program;
+# the ratios are the game's over the floor's. A probe preloaded into each
+# program (bench/frame_probe.cpp) times it at the frames it presents, so no
+# program needs to cooperate.
+#   bench/at_the_floor.sh [RUNS]          (default 5; needs build/release)
+# Prints the figures and a PASS or FAIL line for each goal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+runs="${1:-5}"
+rel="$root/build/release"
+game="$rel/kingskey"
+floor="$rel/bench/kk_floor"
+probe="$rel/bench/libkk_frame_probe.so"
+for f in "$game" "$floor" "$probe" "$rel/bench/kk_playthrough_script"; do
+  [[ -e "$f" ]] || { echo "at_the_floor: $f is missing; build the release preset first" >&2; exit 1; }
+done
+# LOVE is looked for and, as root on Debian, installed for the run.
+if ! command -v love >/dev/null && [[ $(id -u) == 0 ]] && command -v apt-get >/dev/null; then
+  apt-get install -y love >/dev/null 2>&1 || true
+fi
+have_love=0
+command -v love >/dev/null && have_love=1
+picture="$root/assets/art/png/title/background.png"
+
+tmp="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+display=":$((120 + RANDOM % 300))"
+Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+
+# A save past the opening, standing in the great hall (room 15), the view
+# with the most objects, fixtures and sockets.
+hall="$tmp/hall"
+mkdir -p "$hall"
+printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 15, "OpningDemo": true, "BGMStart": true}}' \
+  >"$hall/SaveFile.es3"
+
+fresh() { local d="$tmp/saves.$RANDOM$RANDOM"; mkdir -p "$d"; echo "$d"; }
+hall_copy() { local d; d="$(fresh)"; cp "$hall/SaveFile.es3" "$d/"; echo "$d"; }
+
+# probe MODE DRIVER COMMAND...: runs COMMAND with the probe; prints its figures.
+# DRIVER is "gl" (the window under Xvfb, the renderer SDL picks) or "soft"
+# (SDL's dummy video driver: the software renderer, offscreen).
+probe() {
+  local mode="$1" driver="$2"; shift 2
+  local out="$tmp/probe.$RANDOM" args=() a
+  : >"$out"
+  # @FRESH@ is a new save folder, @HALL@ one holding the great hall's save.
+  for a in "$@"; do
+    case "$a" in
+      @FRESH@) args+=("$(fresh)") ;;
+      @HALL@) args+=("$(hall_copy)") ;;
+      *) args+=("$a") ;;
+    esac
+  done
+  (
+    export KK_PROBE_MODE="$mode" KK_PROBE_OUT="$out" LD_PRELOAD="$probe"
+    if [[ "$driver" == soft ]]; then export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software; else export DISPLAY="$display"; fi
+    export KK_PROBE_T0="$EPOCHREALTIME"
+    exec timeout 60 "${args[@]}"
+  ) >/dev/null 2>&1 || true
+  cat "$out"
+  rm -f "$out"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print v[int((NR + 1) / 2)] }'; }
+
+# figure KEY MODE DRIVER COMMAND...: the median of KEY over the runs.
+figure() {
+  local key="$1"; shift
+  for _ in $(seq "$runs"); do probe "$@" | awk -v k="$key" '$1 == k { print $2 }'; done | median
+}
+
+
+game_title=("$game" --save-dir @FRESH@ --window-size 1080x1920)
+game_hall=("$game" --save-dir @HALL@ --start-scene GameScene --window-size 1080x1920 --draw-every-frame)
+love_floor=(love "$root/bench/love_floor" "$picture")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "nan" }'; }
+goal() {  # goal TEXT VALUE LIMIT
+  awk -v t="$1" -v v="$2" -v l="$3" 'BEGIN { printf "%s  %s (%s, at most %s)\n", (v <= l ? "PASS" : "FAIL"), t, v, l }'
+}
+row() { printf '%-44s %10s %10s %10s %8s %8s\n' "$@"; }
+
+echo "King's Key at the floor: medians of $runs runs ($(nproc) cores, $(uname -m))"
+echo
+row "" game floor LOVE game/fl game/LOVE
+row "" ---- ----- ---- ------- ---------
+
+# Start to the first frame presented, and bytes read before it.
+declare -A v
+for d in gl soft; do
+  v[start_game_$d]="$(figure start_ms start $d "${game_title[@]}")"
+  v[start_floor_$d]="$(figure start_ms start $d "$floor" $([[ $d == soft ]] && echo --software))"
+done
+v[rchar_game]="$(figure rchar start gl "${game_title[@]}")"
+v[rchar_floor]="$(figure rchar start gl "$floor")"
+v[start_love_gl]=nan; v[rchar_love]=nan; v[cpu_love_gl]=nan
+if (( have_love )); then
+  v[start_love_gl]="$(figure start_ms start gl "${love_floor[@]}")"
+  v[rchar_love]="$(figure rchar start gl "${love_floor[@]}")"
+fi
+for d in gl soft; do
+  l="${v[start_love_$d]:-nan}"
+  row "start to first frame, ms ($d)" "${v[start_game_$d]}" "${v[start_floor_$d]}" "$l" \
+    "$(ratio "${v[start_game_$d]}" "${v[start_floor_$d]}")" "$(ratio "${v[start_game_$d]}" "$l")"
+done
+row "bytes read before the first frame, MB" "$(ratio "${v[rchar_game]}" 1048576)" "$(ratio "${v[rchar_floor]}" 1048576)" \
+  "$(ratio "${v[rchar_love]}" 1048576)" "$(ratio "${v[rchar_game]}" "${v[rchar_floor]}")" "$(ratio "${v[rchar_game]}" "${v[rchar_love]}")"
+
+# Whole-process CPU per frame, drawing every frame: the game in the great
+# hall, the floor and LOVE their one screen; 60 frames of warming up, then 300.
+for d in gl soft; do
+  v[cpu_game_$d]="$(figure cpu_ms_per_frame frames:60:300 $d "${game_hall[@]}")"
+  v[cpu_floor_$d]="$(figure cpu_ms_per_frame frames:60:300 $d "$floor" $([[ $d == soft ]] && echo --software))"
+done
+(( have_love )) && v[cpu_love_gl]="$(figure cpu_ms_per_frame frames:60:300 gl "${love_floor[@]}")"
+for d in gl soft; do
+  l="${v[cpu_love_$d]:-nan}"
+  row "CPU per frame, great hall, ms ($d)" "${v[cpu_game_$d]}" "${v[cpu_floor_$d]}" "$l" \
+    "$(ratio "${v[cpu_game_$d]}" "${v[cpu_floor_$d]}")" "$(ratio "${v[cpu_game_$d]}" "$l")"
+done
+
+# Peak memory (the process's own high-water mark, VmHWM) of a whole
+# play-through drawn offscreen by the headless runner, against the floor
+# presenting 300 frames offscreen; and headless start.
+shot="$tmp/shot.png"
+"$rel/bench/kk_playthrough_script" "$shot" >"$tmp/play.txt" 2>/dev/null
+peak() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1; }
+for _ in $(seq "$runs"); do
+  SDL_VIDEODRIVER=dummy peak "$game" headless --save-dir "$(fresh)" --script "$tmp/play.txt"
+done | median >"$tmp/peak_game"
+for _ in $(seq "$runs"); do SDL_VIDEODRIVER=dummy peak "$floor" --software --frames 300; done | median >"$tmp/peak_floor"
+v[peak_game]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/peak_game")"
+v[peak_floor]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/peak_floor")"
+row "peak RSS, play-through / floor, MB (soft)" "${v[peak_game]}" "${v[peak_floor]}" "" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" ""
+
+# Headless start: the runner to the title and out, no window.
+for _ in $(seq $((runs * 4))); do
+  s="$EPOCHREALTIME"
+  "$game" headless --save-dir "$(fresh)" </dev/null >/dev/null
+  awk -v a="$s" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f\n", (b - a) * 1000 }'
+done | median >"$tmp/headless"
+v[headless]="$(cat "$tmp/headless")"
+row "headless start to the title, ms" "${v[headless]}" "" "" "" ""
+
+# The largest save the loader takes (1 MiB of keys), read at the start.
+printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true' >"$tmp/big.es3"
+awk 'BEGIN { s = ""; n = 0; while (length(s) < 1048400) { s = s sprintf(", \"k%d\": true", n++) } printf "%s}}\n", s }' >>"$tmp/big.es3"
+for _ in $(seq "$runs"); do
+  d="$(fresh)"; cp "$tmp/big.es3" "$d/SaveFile.es3"
+  s="$EPOCHREALTIME"
+  "$game" headless --start-scene GameScene --save-dir "$d" </dev/null >/dev/null
+  a="$EPOCHREALTIME"
+  d="$(fresh)"; printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true}}' >"$d/SaveFile.es3"
+  "$game" headless --start-scene GameScene --save-dir "$d" </dev/null >/dev/null
+  awk -v s="$s" -v a="$a" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f\n", ((a - s) - (b - a)) * 1000 }'
+done | median >"$tmp/bigsave"
+v[bigsave]="$(cat "$tmp/bigsave")"
+row "largest save, extra start time, ms" "${v[bigsave]}" "" "" "" ""
+
+echo
+goal "start to first frame, game / floor (gl)" "$(ratio "${v[start_game_gl]}" "${v[start_floor_gl]}")" 1.2
+goal "start to first frame, game / floor (soft)" "$(ratio "${v[start_game_soft]}" "${v[start_floor_soft]}")" 1.2
+goal "CPU per frame, game / floor (gl)" "$(ratio "${v[cpu_game_gl]}" "${v[cpu_floor_gl]}")" 1.2
+goal "CPU per frame, game / floor (soft)" "$(ratio "${v[cpu_game_soft]}" "${v[cpu_floor_soft]}")" 1.2
+if (( have_love )); then
+  goal "CPU per frame, game / LOVE (gl)" "$(ratio "${v[cpu_game_gl]}" "${v[cpu_love_gl]}")" 1.0
+else
+  echo "SKIP  CPU per frame against LOVE: love is not installed"
+fi
+goal "peak RSS, play-through / floor (soft; the floor holds one picture)" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" 1.2
+goal "headless start, ms" "${v[headless]}" 10
+goal "largest save, extra start time, ms" "${v[bigsave]}" 50
