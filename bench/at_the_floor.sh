@@ -144,12 +144,13 @@ done | median >"$tmp/peak_game"
 for _ in $(seq "$runs"); do SDL_VIDEODRIVER=dummy peak "$floor" --software --frames 300; done | median >"$tmp/peak_floor"
 v[peak_game]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/peak_game")"
 v[peak_floor]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/peak_floor")"
-row "peak RSS, play-through / floor, MB (soft)" "${v[peak_game]}" "${v[peak_floor]}" "" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" ""
+row "peak RSS, whole play-through, MB (soft)" "${v[peak_game]}" "${v[peak_floor]}" "" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" ""
 
 # Headless start: the runner to the title and out, no window.
 for _ in $(seq $((runs * 4))); do
+  d="$(fresh)"
   s="$EPOCHREALTIME"
-  "$game" headless --save-dir "$(fresh)" </dev/null >/dev/null
+  "$game" headless --save-dir "$d" </dev/null >/dev/null
   awk -v a="$s" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f\n", (b - a) * 1000 }'
 done | median >"$tmp/headless"
 v[headless]="$(cat "$tmp/headless")"
@@ -159,16 +160,27 @@ row "headless start to the title, ms" "${v[headless]}" "" "" "" ""
 printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true' >"$tmp/big.es3"
 awk 'BEGIN { s = ""; n = 0; while (length(s) < 1048400) { s = s sprintf(", \"k%d\": true", n++) } printf "%s}}\n", s }' >>"$tmp/big.es3"
 for _ in $(seq "$runs"); do
-  d="$(fresh)"; cp "$tmp/big.es3" "$d/SaveFile.es3"
+  big="$(fresh)"; cp "$tmp/big.es3" "$big/SaveFile.es3"
+  small="$(fresh)"; printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true}}' >"$small/SaveFile.es3"
   s="$EPOCHREALTIME"
-  "$game" headless --start-scene GameScene --save-dir "$d" </dev/null >/dev/null
+  "$game" headless --start-scene GameScene --save-dir "$big" </dev/null >/dev/null
   a="$EPOCHREALTIME"
-  d="$(fresh)"; printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true}}' >"$d/SaveFile.es3"
-  "$game" headless --start-scene GameScene --save-dir "$d" </dev/null >/dev/null
+  "$game" headless --start-scene GameScene --save-dir "$small" </dev/null >/dev/null
   awk -v s="$s" -v a="$a" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f\n", ((a - s) - (b - a)) * 1000 }'
 done | median >"$tmp/bigsave"
 v[bigsave]="$(cat "$tmp/bigsave")"
 row "largest save, extra start time, ms" "${v[bigsave]}" "" "" "" ""
+
+# The drawing path and the scene switch, from kk_draw_bench (the software
+# renderer offscreen, and the window's GL under Xvfb).
+draw_bench="$rel/bench/kk_draw_bench"
+if [[ -x "$draw_bench" ]]; then
+  DISPLAY="$display" "$draw_bench" --gl >"$tmp/draw" 2>/dev/null || true
+  echo
+  echo "kk_draw_bench --gl:"
+  sed 's/^/  /' "$tmp/draw"
+  v[switch]="$(awk '$1 == "scene_switch_worst_ms" { print $2 }' "$tmp/draw")"
+fi
 
 echo
 goal "start to first frame, game / floor (gl)" "$(ratio "${v[start_game_gl]}" "${v[start_floor_gl]}")" 1.2
@@ -183,3 +195,5 @@ fi
 goal "peak RSS, play-through / floor (soft; the floor holds one picture)" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" 1.2
 goal "headless start, ms" "${v[headless]}" 10
 goal "largest save, extra start time, ms" "${v[bigsave]}" 50
+[[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (soft)" "${v[switch]}" 16
+exit 0

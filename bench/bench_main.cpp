@@ -199,7 +199,8 @@ int peakMemoryChild() {
 void PeakMemory(benchmark::State& state) {
   double mb = -1;
   for (auto _ : state) {
-    FILE* child = popen("exec /proc/self/exe --peak-memory-child", "r");
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    FILE* child = popen(("exec '" + self + "' --peak-memory-child").c_str(), "r");
     if (!child) {
       state.SkipWithError("cannot start the measuring process");
       return;
