@@ -151,6 +151,7 @@ def place(sc):
     great_hall(sc)
     motion(sc)
     tweens(sc)
+    closeups(sc)
     # The move cover only stops taps while a move is under way: the rooms'
     # own covers do the fading.
     # The arrows' markers are drawn by the arrows themselves.
@@ -611,3 +612,121 @@ def tweens(sc):
         if k and "map3_%s[16]" % k.group(1) in sc.objects:
             tw["target"] = "map3_%s[16]" % k.group(1)
             tw["tracks"] = {"y": [[0, -140], [1.6, 0]], "alpha": [[0, 0], [0.4, 1]]}
+
+
+# ------------------------------------------------------------- close-ups
+#
+# A socket's close-up: the socket drawn large in the middle of its view, on
+# the wall it is set in; its button a clear area over it; the treasure and
+# the copy, when they lie in it, drawn in it at the same spot.
+
+# (group, view): (ground, socket picture, socket width, button, A, B,
+#                 item, where the item sits from the socket's middle, item size)
+def socket_views():
+    out = {}
+    for n in range(1, 5):
+        out[("CI_Use%02d" % n, 1)] = ("wall_room%d" % n, "eye_socket_%d" % n, 560, 2, 3, 4, n, (56, 20), 120)
+    out[("CI_Use05", 10)] = ("wall_switch", "keystand", 360, 12, 13, 15, 5, (0, 150), 170)
+    for v, ground in ((60, "wall_gate"), (70, "wall_gate"), (80, "wall_gate"), (90, "wall_gate"),
+                      (100, "wall_hall")):
+        out[("CI_Use05", v)] = (ground, "keyplate", 420, v + 1, v + 2, v + 3, 5, (0, 0), 260)
+    for v in (20, 30, 40, 50):
+        out[("CI_Use05", v)] = ("keybox_inside", "keyplate", 300, v + 2, v + 4, v + 6, 5, (0, 0), 190)
+    for n in range(6, 10):
+        out[("CI_Use%02d" % n, 1)] = ("wall_gate", "stand_%02d" % n, 440, 4, 5, 6, n, (0, 80), 220)
+    # The first floor's left-wall niches (the copy lies in it at first) and
+    # the gate rooms' glass cases (the treasure stands in it at first).
+    for n, v in ((1, 10), (2, 15), (3, 20), (4, 25)):
+        out[("CI_map1", v)] = ("wall_room%d" % n, "niche_%02d" % n, 420, v + 3, v + 1, v + 2, n, (0, 30), 230)
+    for n, v in ((6, 3), (7, 13), (8, 23), (9, 33)):
+        out[("CI_map3", v)] = ("wall_gate", "glasscase_%02d" % n, 440, v + 1, v + 2, v + 3, n, (0, 16), 270)
+    return out
+
+
+LOOSE = {20: 2, 30: 3, 40: 4, 50: 1}  # the key boxes' loose treasure: view -> item
+
+
+def closeups(sc):
+    obj = sc.objects.get
+    for (g, v), (ground, pid, w, button, a, b, item, (dx, dy), size) in socket_views().items():
+        view = obj("%s[%d]" % (g, v))
+        if view is None or raster_of(sc, pid) is None:
+            continue
+        if raster_of(sc, ground):
+            view["visual"] = {"picture": raster_of(sc, ground)}
+        box = ground == "keybox_inside"
+        sx, sy = (200, -60) if box else (0, -20)
+        aw, ah = sc.inputs.art[pid]["size"]
+        socket = {"name": "%s[%d] socket" % (g, v), "pos": [sx, sy], "size": [w, round(w * ah / aw, 1)],
+                  "visual": {"picture": raster_of(sc, pid)}}
+        sc.objects[socket["name"]] = socket
+        kids = view.setdefault("children", [])
+        first = next((i for i, c in enumerate(kids) if c["name"].startswith(g + "[")), len(kids))
+        kids.insert(first, socket)
+        ix, iy = sx + dx, sy + dy
+        o = obj("%s[%d]" % (g, button))
+        if o is not None:
+            o["pos"], o["size"] = [sx, sy], [max(MIN, min(w, 460)), max(MIN, min(socket["size"][1], 460))]
+            o["visual"] = dict(CLEAR)
+        for s, look in ((a, "A"), (b, "B")):
+            o = obj("%s[%d]" % (g, s))
+            if o is not None and raster_of(sc, "item%02d_%s" % (item, look)):
+                o["pos"], o["size"] = [ix, iy], [size, size]
+                o["visual"] = {"picture": raster_of(sc, "item%02d_%s" % (item, look))}
+        if box:
+            loose = obj("%s[%d]" % (g, v + 1))
+            if loose is not None and raster_of(sc, "item%02d_A" % LOOSE[v]):
+                loose["pos"], loose["size"] = [-180, -60], [300, 300]
+                loose["visual"] = {"picture": raster_of(sc, "item%02d_A" % LOOSE[v])}
+            for s in (v + 3, v + 5):
+                o = obj("%s[%d]" % (g, s))
+                if o is not None and o.get("visual", {}).get("shape"):
+                    o["visual"] = dict(CLEAR)
+    # The switch room's boxes seen open: a switch in each locked box (its
+    # first look over its "on" look), the loose copy of the key in the
+    # right one, the loose seal in the key box.
+    for v, switch, look in ((5, 11, 12), (6, 13, 14)):
+        view = obj("CI_map4[%d]" % v)
+        if view is None or raster_of(sc, "switch_1") is None:
+            continue
+        if raster_of(sc, "ironbox_inside"):
+            view["visual"] = {"picture": raster_of(sc, "ironbox_inside")}
+        x = 160 if v == 6 else 0
+        lit = {"name": "CI_map4[%d] switch on" % v, "pos": [x, -40], "size": [240, 330],
+               "visual": {"picture": raster_of(sc, "switch_1")}}
+        sc.objects[lit["name"]] = lit
+        view.setdefault("children", []).insert(0, lit)
+        o = obj("CI_map4[%d]" % look)
+        if o is not None:
+            o["pos"], o["size"], o["visual"] = [x, -40], [240, 330], {"picture": raster_of(sc, "switch_0")}
+        o = obj("CI_map4[%d]" % switch)
+        if o is not None:
+            o["pos"], o["size"], o["visual"] = [x, -40], [240, 330], dict(CLEAR)
+            kids = view["children"]
+            kids.remove(o)
+            kids.append(o)
+    for name, item, x in (("CI_map4[10]", "item05_B", -200), ("CI_map4[15]", "item10_A", 0)):
+        o = obj(name)
+        if o is not None and raster_of(sc, item):
+            o["pos"], o["size"], o["visual"] = [x, -60], [300, 300], {"picture": raster_of(sc, item)}
+    view = obj("CI_map4[7]")
+    if view is not None and raster_of(sc, "ironbox_inside"):
+        view["visual"] = {"picture": raster_of(sc, "ironbox_inside")}
+    # A medal found in a close-up is the medal itself.
+    for o in list(sc.objects.values()):
+        m = re.match(r"PushButton_Collect0(\d)_Get01$", (o.get("on_tap") or [""])[0])
+        if m and raster_of(sc, "medal0" + m.group(1)) and "picture" not in o.get("visual", {}) or \
+                m and o.get("visual", {}).get("picture", "").endswith("button_pressed.png"):
+            o["size"], o["visual"] = [200, 200], {"picture": raster_of(sc, "medal0" + m.group(1))}
+    # The close-ups of the rooms end above the item bar, so the player can
+    # choose what to put in while looking at the socket.
+    for g in sorted(sc.groups):
+        frame = obj("%s[0]" % g)
+        if not re.match(r"CI_(Use\d\d|map\d)$", g) or frame is None or frame["size"] != [1040, 1560]:
+            continue
+        frame["pos"], frame["size"] = [frame["pos"][0], frame["pos"][1] + 100], [1040, 1360]
+        for c in frame.get("children", []):
+            c["pos"] = [c["pos"][0], c["pos"][1] - (120 if c["name"] == g + " title" else 100)]
+    shared = obj("CI_Use05[2]")
+    if shared is not None and shared.get("visual", {}).get("shape"):
+        shared["visual"] = dict(CLEAR)
