@@ -22,7 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from scenegen import inputs, pipeline  # noqa: E402
+from scenegen import inputs, pipeline, rasters  # noqa: E402
 from scenegen.model import count  # noqa: E402
 
 
@@ -38,11 +38,13 @@ def main():
     else:
         facts = inputs.discover(args.kingskey)
     given = inputs.Inputs()
+    docs = []
     for scene, f in facts.items():
         path = os.path.join(args.out, "%s.json" % scene)
         kept = inputs.path("assets/scenes/%s.json" % scene)
         old = json.load(open(kept)) if os.path.exists(kept) else {}
         doc = pipeline.build(scene, f, given, old)
+        docs.append(doc)
         with open(path + ".tmp", "w", encoding="utf-8") as fh:
             json.dump(doc, fh, ensure_ascii=False, indent=1)
             fh.write("\n")
@@ -50,6 +52,9 @@ def main():
         print("%s: %d objects, %d groups, %d players, %d tweens, %d unbound handlers" % (
             scene, count(doc["objects"]), len(doc["groups"]), len(doc["anim_handles"]), len(doc["tweens"]),
             len(doc["unbound_handlers"])))
+    if os.path.abspath(args.out) == inputs.path("assets/scenes") and given.art:
+        # The fixtures rasterised at the size the scenes show them.
+        rasters.write(inputs.path("assets/art/raster_zoom.json"), docs, given.art)
 
 
 if __name__ == "__main__":

@@ -257,7 +257,8 @@ def story_words(sc):
         words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 18)
     m = re.match(r"End(\d)Scene$", sc.name)
     if m:
-        words_in(sc, "Ending%sobj[0]" % m.group(1), "Ending words", "end.%s.text" % m.group(1), (0, 60), (880, 360), 32)
+        # On the picture itself: the first slot is the opening cover, hidden after ten seconds.
+        words_in(sc, "Ending picture", "Ending words", "end.%s.text" % m.group(1), (0, 60), (880, 360), 32)
     credits = ["panel.credits", "credits.game", "credits.art", "credits.dejavu", "credits.noto", "credits.fluid",
                "credits.sdl", "credits.json"]
     if "CI_Setting[0]" in sc.objects:

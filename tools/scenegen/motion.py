@@ -30,9 +30,11 @@ def place_players(sc):
                     "visual": shape(h, "#304030", 18)}, None)
         names = clips.get(h, [])
         if h == "MapMove01":
-            # The panel carries every room: its clips only flicker it, so the
-            # position the logic sets is never fought over.
-            anim = {"clips": {c: {"duration": 0.5, "tracks": {"alpha": [[0, 1], [0.25, 0.7], [0.5, 1]]}}
+            # The panel carries every room: its clips only fade it, so the
+            # position the logic sets is never fought over. The room is
+            # drawn 0.5 s after the tap: the panel is dark by then and
+            # brightens on the new room.
+            anim = {"clips": {c: {"duration": 0.9, "tracks": {"alpha": [[0, 1], [0.45, 0], [0.55, 0], [0.9, 1]]}}
                               for c in names if c}}
         else:
             anim = {"clips": {c: make_clip(c) for c in names if c}}

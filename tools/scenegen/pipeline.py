@@ -43,4 +43,5 @@ def build(name, facts, inputs, old):
     clues = clue_pass()
     if clues is not None and inputs.clues is not None:
         clues.place(sc, inputs.clues)
+    roomart.ending_words(sc)
     return output.document(sc)

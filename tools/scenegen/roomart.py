@@ -139,6 +139,7 @@ class Room:
 
 
 def place(sc):
+    endings(sc)
     if not sc.game or not sc.inputs.art:
         return
     sc.laid_out = set()
@@ -162,6 +163,12 @@ def place(sc):
     move_cover = sc.objects.get("screenFade[1]")
     if move_cover is not None:
         move_cover["visual"] = dict(CLEAR)
+    # The rooms are known by their looks; their working names stay unseen
+    # (under the upper bar, which shows the room through it).
+    for name in sc.laid_out:
+        label = sc.objects.get(name + " label")
+        if label is not None:
+            label["active"] = False
 
 
 def hide_rest(r, keep):
@@ -730,3 +737,35 @@ def closeups(sc):
     shared = obj("CI_Use05[2]")
     if shared is not None and shared.get("visual", {}).get("shape"):
         shared["visual"] = dict(CLEAR)
+
+
+def endings(sc):
+    """An ending's later slots carry its music and its timing, no look of
+    their own: nothing of them is drawn over the ending's picture."""
+    for name, o in sc.objects.items():
+        m = re.match(r"Ending\dobj\[(\d+)\]$", name)
+        if m and int(m.group(1)) > 0 and o.get("visual", {}).get("shape"):
+            o["visual"] = dict(CLEAR)
+
+
+def ending_words(sc):
+    """An ending's words under its people, clear of them and of the
+    controls, on a dark band so they read on any sky or grass."""
+    words = sc.objects.get("Ending words")
+    picture = sc.objects.get("Ending picture")
+    ctl = sc.objects.get("Controls")
+    if words is None or picture is None or ctl is None:
+        return
+    # The round buttons stay round.
+    for o in ctl.get("children", []):
+        pic = o.get("visual", {}).get("picture", "")
+        if pic.startswith("art/png/ui/") and not pic.endswith(("/button.png", "/button_pressed.png")):
+            o["size"] = [160, 160]
+    top = max(ctl["pos"][1] + o["pos"][1] + o["size"][1] / 2 for o in ctl.get("children", []))
+    y = top + 24 + 125
+    words["pos"], words["size"] = [0, y], [900, 230]
+    band = {"name": "Ending words band", "pos": [0, y], "size": [960, 250],
+            "visual": {"shape": "rect", "fill": "#0c0a08a8", "line": "#00000000"}}
+    sc.objects[band["name"]] = band
+    kids = picture.setdefault("children", [])
+    kids.insert(kids.index(words), band)
