@@ -153,6 +153,7 @@ def place(sc):
     motion(sc)
     tweens(sc)
     closeups(sc)
+    locks(sc)
     # The move cover only stops taps while a move is under way: the rooms'
     # own covers do the fading.
     # The arrows' markers are drawn by the arrows themselves.
@@ -769,3 +770,44 @@ def ending_words(sc):
     sc.objects[band["name"]] = band
     kids = picture.setdefault("children", [])
     kids.insert(kids.index(words), band)
+
+
+def locks(sc):
+    """The code locks' close-ups: the title of the lock on its face, the
+    shut look and the opened look at the top of the face, the code panel's
+    cover a shut lock to tap, the nine switches in their nine places."""
+    obj = sc.objects.get
+    for n in range(1, 16):
+        g = "CI_Ans%02d" % n
+        title = obj("%s[1] title" % g)
+        if title is not None:
+            # on the lock's iron face, in its gold
+            title["pos"] = [0, 560]
+            title.setdefault("visual", {})["color"] = "#f0d890"
+        shut, opened = obj("%s[4]" % g), obj("%s[5]" % g)
+        if shut is not None:
+            shut["visual"] = dict(CLEAR)
+        if opened is not None and raster_of(sc, "lockpanel_open"):
+            opened["pos"], opened["size"] = [0, 470], [130, 130]
+            opened["visual"] = {"picture": raster_of(sc, "lockpanel_open")}
+        for s in (6, 8):
+            o = obj("%s[%d]" % (g, s))
+            if o is not None and o.get("visual", {}).get("shape"):
+                o["visual"] = dict(CLEAR)
+        cover = obj("%s[7]" % g)
+        if cover is not None and cover.get("on_tap") and raster_of(sc, "lockpanel_closed"):
+            cover["pos"], cover["size"] = [0, 60], [420, 420]
+            cover["visual"] = {"picture": raster_of(sc, "lockpanel_closed")}
+    # The switch lock's face has its places three by three; a switch and
+    # its two other looks stand in each (the places are 280 apart across
+    # and 300 down the 960 x 1200 face, drawn here 980 x 1380).
+    panel = obj("CI_Ans13[3]")
+    for k in range(9):
+        r, c = divmod(k, 3)
+        x = (200 + 280 * c - 480) * 980 / 960.0
+        # a little low in its place, clear of the close control above
+        y = (600 - 250 - 300 * r) * 1380 / 1200.0 - (panel["pos"][1] if panel else 0) - 30
+        for look in (0, 10, 20):
+            o = obj("Ans13button_0[%d]" % (k + look))
+            if o is not None:
+                o["pos"], o["size"] = [round(x, 1), round(y, 1)], [160, 220]
