@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "closeups/chain_common.h"
+#include "core/room_looks.h"
 #include "core/room_slots.h"
 #include "core/variant_looks.h"
 
@@ -174,8 +175,7 @@ void gateOpen02(GameManager& gm, const GateRoom& r) {
 // centre-wall socket behind both shows what it holds.
 void gateOpen03(GameManager& gm, const GateRoom& r) {
   gm.sound(ref::SE_UI, se::ui::Reveal);
-  gm.hide(r.view, GateLeftShut);
-  gm.hide(r.view, GateRightShut);
+  gate_room_looks::innerGate(Looks{gm, r.view}, true);
   if (gm.*r.wallOpen) {
     gm.hide(r.view, ShutLook);
     variantLookInTurn(Looks{gm, r.view}, gm.*r.wallSocketHoldsA, gm.*r.wallSocketHoldsB, WallItemA, WallItemB);

@@ -1,8 +1,9 @@
 #pragma once
-// The looks of a first-floor room's doors, gate and right wall, each drawn
-// from whether it stands open. Start-up's restore pass, the room display and
-// the last steps of the chains that move them all draw these parts here;
-// `room` is the room's view together with its twin where it has one.
+// The looks of a room's moving parts, each drawn from whether it stands
+// open: the first floor's doors, gate and right wall, the gate rooms' centre
+// wall and inner gate. Start-up's restore pass, the room display and the
+// last steps of the chains that move them all draw these parts here; `room`
+// is the room's view together with its twin where it has one.
 #include "core/room_slots.h"
 #include "core/variant_looks.h"
 
@@ -28,3 +29,23 @@ inline void rightWall(const Looks& room, bool open) {
 }
 
 }  // namespace kk::first_floor_looks
+
+namespace kk::gate_room_looks {
+
+// The centre wall's two halves. Shut, the way through is shut too.
+inline void centreWall(const Looks& room, bool open) {
+  using namespace slot::gate_room;
+  room.shown(WallTopShut, !open);
+  room.shown(WallBottomShut, !open);
+  if (!open) room.hide(ThroughLook);
+}
+
+// The inner gate's two leaves. Shut, the way through is shut too.
+inline void innerGate(const Looks& room, bool open) {
+  using namespace slot::gate_room;
+  room.shown(GateLeftShut, !open);
+  room.shown(GateRightShut, !open);
+  if (!open) room.hide(ThroughLook);
+}
+
+}  // namespace kk::gate_room_looks

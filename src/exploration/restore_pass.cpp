@@ -121,16 +121,12 @@ void restoreGateRooms(G& gm) {
       d.hide(WallItemB);
     }
     if (gm.*r.wallOpen) {
-      d.hide(WallTopShut);
-      d.hide(WallBottomShut);
+      gate_room_looks::centreWall(d, true);
       // Variant B lies loose behind the wall until it is picked up.
       d.shown(ItemBPickUp, !(gm.*r.itemBGet));
       d.shown(ItemBLook, !(gm.*r.itemBGet));
     }
-    if (gm.*r.gateOpen) {
-      d.hide(GateLeftShut);
-      d.hide(GateRightShut);
-    }
+    if (gm.*r.gateOpen) gate_room_looks::innerGate(d, true);
     if (gm.*r.standOn) {
       d.show(StandRaised);
       gm.tween(r.standTween);

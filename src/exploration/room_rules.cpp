@@ -48,22 +48,8 @@ void gateRoomRules(G& gm, int k) {
     d.show(StandRaised);
     d.show(StandRaisedLook);
   }
-  if (wall) {
-    d.hide(WallTopShut);
-    d.hide(WallBottomShut);
-  } else {
-    d.show(WallTopShut);
-    d.show(WallBottomShut);
-    d.hide(ThroughLook);
-  }
-  if (gate) {
-    d.hide(GateLeftShut);
-    d.hide(GateRightShut);
-  } else {
-    d.show(GateLeftShut);
-    d.show(GateRightShut);
-    d.hide(ThroughLook);
-  }
+  gate_room_looks::centreWall(d, wall);
+  gate_room_looks::innerGate(d, gate);
   if (gm.*r.itemBGet) {
     d.hide(ItemBLook);
     d.hide(ItemBPickUp);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/room_looks.h"
 #include "core/room_slots.h"
 
 namespace kk::locks {
@@ -162,8 +163,7 @@ void revealThird(GameManager& gm, const LockRow& r) {
   }
   // Wall gate: the gate halves are put away and the item stand comes out.
   gm.sound(ref::SE_UI, se::ui::Reveal);
-  gm.hide(r.room, gate_room::WallTopShut);
-  gm.hide(r.room, gate_room::WallBottomShut);
+  gate_room_looks::centreWall(Looks{gm, r.room}, true);
   gm.show(r.room, gate_room::ItemBLook);
   gm.show(r.room, gate_room::ItemBPickUp);
   gm.show(r.room, gate_room::StandRaised);

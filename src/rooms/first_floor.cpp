@@ -125,9 +125,7 @@ void openFirstPanel(G& gm, const FirstPanel& p) {
   // A solved lock's panel is spent: no tween, no sound, no hint.
   if (gm.*p.solved) return;
   gm.tween(p.tween);
-  gm.sound(ref::SE_UI, se::ui::OpenView);
-  gm.show(p.group, slot::closeup::Panel);
-  gm.show(p.group, slot::lock_closeup::View);
+  openView(gm, p.group, slot::lock_closeup::View);
   gm.*p.hint = true;
   gm.show(p.group, slot::lock_closeup::Unsolved);
 }
@@ -135,9 +133,7 @@ void openFirstPanel(G& gm, const FirstPanel& p) {
 void openKeyBox(G& gm, const KeyBox& b) {
   const Group g = ref::CI_Use05;
   gm.tween(b.tween);
-  gm.sound(ref::SE_UI, se::ui::OpenView);
-  gm.show(g, slot::closeup::Panel);
-  gm.show(g, b.view);
+  openView(gm, g, b.view);
   bool taken = false;
   for (Flag f : b.taken) taken = taken || gm.*f;
   if (!taken) {
@@ -170,19 +166,15 @@ void openKeyBox(G& gm, const KeyBox& b) {
 }
 
 void openEyeWall(G& gm, const EyeWall& e) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
-  gm.show(e.group, slot::closeup::Panel);
-  gm.show(e.group, 1);
+  openView(gm, e.group, 1);
   gm.show(e.group, 2);
   gm.*e.hint = true;
   socketLook(gm, e.group, 3, 4, e.eyeA, e.eyeB);
 }
 
 void openSecondPanel(G& gm, const SecondPanel& p) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
   namespace lock = slot::lock_closeup;
-  gm.show(p.group, slot::closeup::Panel);
-  gm.show(p.group, lock::View);
+  openView(gm, p.group, lock::View);
   gm.hide(p.group, lock::Wheels);
   for (int slot : {lock::InputOpener, lock::SolvedHidden, lock::Unsolved}) {
     if (gm.*p.solved) gm.hide(p.group, slot); else gm.show(p.group, slot);

@@ -115,9 +115,7 @@ constexpr GateRoom kRooms[] = {
 
 void openKeyWall(G& gm, const KeyWall& w) {
   const Group g = ref::CI_Use05;
-  gm.sound(ref::SE_UI, se::ui::OpenView);
-  gm.show(g, slot::closeup::Panel);
-  gm.show(g, w.view);
+  openView(gm, g, w.view);
   // The button is offered even without the key; pressing it then refuses.
   gm.show(g, w.button);
   keySocketLook(gm, g, w.lookA, w.lookB, w.a, w.b);
@@ -126,10 +124,8 @@ void openKeyWall(G& gm, const KeyWall& w) {
 }
 
 void openCodeLock(G& gm, const CodeLock& l) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
   using namespace slot::lock_closeup;
-  gm.show(l.group, slot::closeup::Panel);
-  gm.show(l.group, View);
+  openView(gm, l.group, View);
   const bool between = l.hintOrder == HintOrder::BetweenLooks;
   if (!(gm.*l.solved)) {
     gm.show(l.group, Wheels);
@@ -157,9 +153,7 @@ void pickUp(G& gm, const LoosePickup& p) {
 }
 
 void openBoxStand(G& gm, const BoxStand& s) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
-  gm.show(s.group, slot::closeup::Panel);
-  gm.show(s.group, 1);
+  openView(gm, s.group, 1);
   gm.*s.hint = true;
   if (s.button == ButtonRule::Always) {
     gm.show(s.group, 4);

@@ -27,9 +27,7 @@ constexpr Panel kPanels[] = {
 void openLock15(G& gm) {
   using namespace slot::lock_closeup;
   const Group g = ref::CI_Ans15;
-  gm.sound(ref::SE_UI, se::ui::OpenView);
-  gm.show(g, slot::closeup::Panel);
-  gm.show(g, View);
+  openView(gm, g, View);
   if (!gm.flag_Ans15) {
     gm.show(g, Wheels);
     gm.show(g, Unsolved);
@@ -40,10 +38,8 @@ void openLock15(G& gm) {
 }
 
 void openKeySocket(G& gm) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
   using namespace slot::key_socket;
-  gm.show(ref::CI_Use05, slot::closeup::Panel);
-  gm.show(ref::CI_Use05, HallView);
+  openView(gm, ref::CI_Use05, HallView);
   keySocketLook(gm, ref::CI_Use05, HallKeyA, HallKeyB, &G::flag_Use05_10A, &G::flag_Use05_10B);
   gm.show(ref::CI_Use05, Socket);
   gm.Hint_Item05 = true;

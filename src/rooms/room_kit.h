@@ -31,7 +31,8 @@ void keySocketLook(GameManager& gm, Group g, int slotA, int slotB, Flag a, Flag 
 
 void medalRule(GameManager& gm, Group g, const Medal& medal);
 
-// Every view tap: the room-close-up sound, the group's frame and the view.
+// Every close-up that opens on a view: the opening sound, the close-up
+// itself and the view.
 void openView(GameManager& gm, Group g, int view);
 
 void registerFirstFloor(GameManager& gm);

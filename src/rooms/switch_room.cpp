@@ -80,20 +80,16 @@ void showSwitchButtons(G& gm) {
 // Variant A of item 10 lies in the centre box until it has been taken; held
 // or lying in either of its sockets, it is no longer there.
 void openCentreBox(G& gm) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
   using namespace slot::switch_closeup;
-  gm.show(ref::CI_map4, slot::closeup::Panel);
-  gm.show(ref::CI_map4, CentreBox);
+  openView(gm, ref::CI_map4, CentreBox);
   if (!gm.flag_Item10A && !gm.flag_Use10_1A && !gm.flag_Use10_2A) gm.show(ref::CI_map4, LooseItem10A);
   else gm.hide(ref::CI_map4, LooseItem10A);
 }
 
 // The stand's own socket button is left to the socket's handlers.
 void openKeyStand(G& gm) {
-  gm.sound(ref::SE_UI, se::ui::OpenView);
   using namespace slot::key_socket;
-  gm.show(ref::CI_Use05, slot::closeup::Panel);
-  gm.show(ref::CI_Use05, SwitchRoomView);
+  openView(gm, ref::CI_Use05, SwitchRoomView);
   socketLook(gm, ref::CI_Use05, SwitchRoomKeyA, SwitchRoomKeyB, &G::flag_Use05_1A, &G::flag_Use05_1B);
 }
 
