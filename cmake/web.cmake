@@ -51,9 +51,9 @@ function(kk_web_link target)
     list(APPEND web_rasters "${web_assets}/${rel}")
   endforeach()
 
-  # The two downloads (tools/web/pack.py): kingskey.data with what the title
-  # and the first floor need, loaded before the game starts, and
-  # kingskey-more.data with the rest, which the page fetches after the title.
+  # The two downloads (tools/web/pack.py): kingskey-more.data with what
+  # web/later-package.txt lists, which the page fetches after the title, and
+  # kingskey.data with the rest, loaded before the game starts.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/audio/*" "${CMAKE_SOURCE_DIR}/assets/locale/*"
        "${CMAKE_SOURCE_DIR}/assets/scenes/*")
   set(latin_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
@@ -64,11 +64,11 @@ function(kk_web_link target)
     OUTPUT ${packages}
     COMMAND "${CMAKE_COMMAND}" -E env "NODE_PATH=/usr/share/nodejs" python3 "${CMAKE_SOURCE_DIR}/tools/web/pack.py"
             --assets "${CMAKE_SOURCE_DIR}/assets" --art-dir "${web_assets}"
-            --first "${CMAKE_SOURCE_DIR}/web/first-package.txt"
+            --later "${CMAKE_SOURCE_DIR}/web/later-package.txt"
             --font "${fonts}/DejaVuSans.ttf@${latin_font}" --font "${fonts}/NotoSansCJK-Regular.ttc@${cjk_font}"
             --file-packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" --out-dir "${CMAKE_BINARY_DIR}"
     DEPENDS ${web_rasters} ${packed} "${fonts}/DejaVuSans.ttf" "${fonts}/NotoSansCJK-Regular.ttc"
-            "${CMAKE_SOURCE_DIR}/web/first-package.txt" "${CMAKE_SOURCE_DIR}/tools/web/pack.py"
+            "${CMAKE_SOURCE_DIR}/web/later-package.txt" "${CMAKE_SOURCE_DIR}/tools/web/pack.py"
     COMMENT "Packing the web downloads"
     VERBATIM)
   add_custom_target(kk_web_packages DEPENDS ${packages})

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Packs the web version's files into its two downloads.
 
-    pack.py --assets assets --art-dir DIR --first web/first-package.txt \
+    pack.py --assets assets --art-dir DIR --later web/later-package.txt \
         --font SRC@DEST ... --file-packager file_packager.py --out-dir DIR
 
-The first package (kingskey.data, loaded by kingskey-data.js, which is
-linked into the game) holds the fonts and every asset that matches a
-pattern of the first-package list; the second (kingskey-more.data, loaded by
-kingskey-more.js, which the page adds once the title is up) holds the rest.
+The second package (kingskey-more.data, loaded by kingskey-more.js, which
+the page adds once the title is up) holds every asset that matches a
+pattern of the later-package list; the first (kingskey.data, loaded by
+kingskey-data.js, which is linked into the game) holds the fonts and the
+rest, so that a file new to the game is there from the start.
 The game reads them under /assets. Its pictures come from the web rasters
 in ART_DIR (the same paths as under assets/, made smaller for download),
 one for every drawn source under assets/art/src.
@@ -56,19 +57,21 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--assets", type=pathlib.Path, required=True)
     ap.add_argument("--art-dir", type=pathlib.Path, required=True)
-    ap.add_argument("--first", type=pathlib.Path, required=True)
+    ap.add_argument("--later", type=pathlib.Path, required=True)
     ap.add_argument("--font", action="append", default=[], help="SRC@DEST, packed first")
     ap.add_argument("--file-packager", type=pathlib.Path, required=True)
     ap.add_argument("--out-dir", type=pathlib.Path, required=True)
     a = ap.parse_args()
 
-    first_patterns = patterns(a.first)
+    later_patterns = patterns(a.later)
     first, later = [], []
     for rel, src in files(a.assets, a.art_dir).items():
-        (first if any(fnmatch.fnmatchcase(rel, p) for p in first_patterns) else later).append(("/assets/" + rel, src))
-    unused = [p for p in first_patterns if not any(fnmatch.fnmatchcase(d[len("/assets/"):], p) for d, _ in first)]
+        (later if any(fnmatch.fnmatchcase(rel, p) for p in later_patterns) else first).append(("/assets/" + rel, src))
+    # A pattern left over (a file renamed or gone) only widens the first
+    # download: said, not fatal.
+    unused = [p for p in later_patterns if not any(fnmatch.fnmatchcase(d[len("/assets/"):], p) for d, _ in later)]
     if unused:
-        sys.exit(f"pack.py: {a.first}: no file matches {', '.join(unused)}")
+        print(f"pack.py: {a.later}: no file matches {', '.join(unused)}", file=sys.stderr)
     for spec in a.font:
         src, dest = spec.split("@", 1)
         first.append((dest, pathlib.Path(src)))
