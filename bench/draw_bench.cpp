@@ -7,13 +7,19 @@
 //   frame_sw_busiest_room_ms  the largest of those
 //   frame_gl_busiest_room_ms  the same room in a window (with --gl)
 //   frame_allocs              heap allocations per painted frame in that room
-//   scene_switch_worst_ms     the slowest painted frame from the title's start
+//   scene_switch_frame_X_ms   the frame on which the title hands over to the
+//                             game, or the game's first frame if slower
+//   scene_switch_extra_X_ms   how much longer that frame is than the game's
+//                             ordinary frames as it fades in
+//   scene_switch_worst_X_ms   the slowest painted frame from the title's start
 //                             button until the game has settled
-//   room_change_worst_ms      the slowest painted frame of a round of room
+//   room_change_worst_X_ms    the slowest painted frame of a round of room
 //                             moves, each with its fade
-// Each run is a fresh child process; the busiest room, the switch and the
-// room moves are the median of three runs.
-//     build/release/bench/kk_draw_bench [--gl | --room N]
+// X is sw, or gl with --gl (the switch and the moves drawn in a window).
+// Frames of the switch and the moves are the game thread's CPU time
+// offscreen, the time on the clock in a window. Each run is a fresh child
+// process; the busiest room, the switch and the moves are the median of 3.
+//     build/release/bench/kk_draw_bench [--gl | --room N | --switch [gl] | --moves [gl]]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -21,7 +27,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,9 +62,16 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+bool useGl = false;
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+// A frame's time. Offscreen, the game thread's CPU: its cost on a busy
+// machine without the time other processes took from it. In a window, the
+// time on the clock, as Mesa draws on threads of its own.
+double threadMs() {
+  timespec t{};
+  clock_gettime(useGl ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double cpuMs() {
   timespec t{};
@@ -124,13 +136,15 @@ struct Game {
   std::unique_ptr<kk::engine::Engine> engine;
   std::unique_ptr<kk::engine::Painter> painter;
   std::unique_ptr<kk::Host> host;
-  Game(int mapNo, bool gl = false) : screen(gl) {
+  Game(int mapNo, bool gl = useGl) : screen(gl) {
     fs::create_directories(dir);
     if (mapNo > 0)
       std::ofstream(dir / "SaveFile.es3") << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )"
                                           << mapNo << R"(, "OpningDemo": true, "BGMStart": true}})";
     kk::engine::EngineOptions eo;
     eo.assetsDir = KK_ASSETS_DIR;
+    eo.parseAhead = true;  // as the window does
+    eo.nextScene = {{"TitleScene", "GameScene"}};
     engine = std::make_unique<kk::engine::Engine>(eo);
     painter = std::make_unique<kk::engine::Painter>(eo.assetsDir, screen.renderer);
     kk::HostOptions ho;
@@ -145,11 +159,14 @@ struct Game {
   }
   // One frame of the game thread: the host's frame, then the picture.
   double frame(int stepMs = 16) {
-    auto t0 = Clock::now();
+    const double t0 = threadMs();
     host->advance(stepMs);
+    const double t1 = threadMs();
     painter->draw(*engine);
     SDL_RenderPresent(screen.renderer);
-    return ms(t0, Clock::now());
+    const double t2 = threadMs();
+    if (getenv("KK_FRAME_LOG") && t2 - t0 > 8) fprintf(stderr, "frame host %.2f draw %.2f\n", t1 - t0, t2 - t1);
+    return t2 - t0;
   }
 };
 
@@ -173,18 +190,41 @@ double roomFrame(int room, bool gl, bool allocs) {
   return allocs ? double(a1 - a0) / n : (c1 - c0) / n;
 }
 
-double sceneSwitch() {
+enum class Switch { Frame, Extra, Worst };
+
+// The frames of the title's hand-over to the game: the slower of the frame
+// on which the scene changes and the game's first; how much longer that is
+// than the game's ordinary frames of its fade-in (the median of the 60
+// after it); or the slowest of all frames from the start button until the
+// game has faded in.
+double sceneSwitch(Switch which) {
   Game g(1);
   g.host->loadScene("TitleScene");
   g.frame(0);
   g.host->advance(12000);  // the title's opening has played
   for (int i = 0; i < 30; ++i) g.frame();
   g.host->tap("PushButton_StartGame");
-  // The title's fade, the switch at its end and the game's own fade-in.
-  double worst = 0;
-  for (int i = 0; i < 320; ++i) worst = std::max(worst, g.frame());
-  if (g.host->sceneName() != "GameScene") return -1;
-  return worst;
+  double worst = 0, atSwitch = -1;
+  std::vector<double> after;
+  for (int i = 0; i < 320; ++i) {
+    const bool before = g.host->sceneName() == "TitleScene";
+    double f = g.frame();
+    worst = std::max(worst, f);
+    if (atSwitch >= 0 && after.size() < 60) after.push_back(f);
+    if (before && g.host->sceneName() == "GameScene") {
+      const double first = g.frame();  // the game's first frame
+      worst = std::max(worst, first);
+      atSwitch = std::max(f, first);
+    }
+  }
+  if (g.host->sceneName() != "GameScene" || after.empty()) return -1;
+  std::sort(after.begin(), after.end());
+  switch (which) {
+    case Switch::Frame: return atSwitch;
+    case Switch::Extra: return atSwitch - after[after.size() / 2];
+    case Switch::Worst: return worst;
+  }
+  return -1;
 }
 
 double roomChange() {
@@ -199,11 +239,11 @@ double roomChange() {
                          "PushButton_MapMove_Up"};
   double worst = 0;
   for (const char* m : moves) {
-    auto t0 = Clock::now();
+    const double t0 = threadMs();
     g.host->tap(m);
     g.painter->draw(*g.engine);
     SDL_RenderPresent(g.screen.renderer);
-    worst = std::max(worst, ms(t0, Clock::now()));
+    worst = std::max(worst, threadMs() - t0);
     for (int i = 0; i < 60; ++i) worst = std::max(worst, g.frame());
   }
   return worst;
@@ -212,11 +252,20 @@ double roomChange() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool gl = argc > 1 && std::strcmp(argv[1], "--gl") == 0;
-  if (!gl) setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (argc > 2 && std::strcmp(argv[1], "--room") == 0) {
-    // One room's frames in this process, for a profiler.
+  const std::string mode = argc > 1 ? argv[1] : "";
+  useGl = mode == "--gl" || (argc > 2 && std::strcmp(argv[2], "gl") == 0);
+  if (!useGl) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  // Single figures in this process, for a profiler.
+  if (mode == "--room" && argc > 2) {
     std::printf("frame_sw_room%02d_ms %.3f ms\n", std::atoi(argv[2]), roomFrame(std::atoi(argv[2]), false, false));
+    return 0;
+  }
+  if (mode == "--switch") {
+    std::printf("scene_switch_frame_ms %.2f ms\n", sceneSwitch(Switch::Frame));
+    return 0;
+  }
+  if (mode == "--moves") {
+    std::printf("room_change_worst_ms %.2f ms\n", roomChange());
     return 0;
   }
   int busiest = kRooms[0];
@@ -231,10 +280,14 @@ int main(int argc, char** argv) {
   }
   most = median3([busiest] { return roomFrame(busiest, false, false); });
   std::printf("frame_sw_busiest_room_ms %.3f ms (room %d, median of 3)\n", most, busiest);
-  if (gl) std::printf("frame_gl_busiest_room_ms %.3f ms\n", median3([busiest] { return roomFrame(busiest, true, false); }));
+  if (useGl)
+    std::printf("frame_gl_busiest_room_ms %.3f ms\n", median3([busiest] { return roomFrame(busiest, true, false); }));
   std::printf("frame_allocs %.1f per frame\n", inChild([busiest] { return roomFrame(busiest, false, true); }));
-  std::printf("scene_switch_worst_ms %.2f ms\n", median3(sceneSwitch));
-  std::printf("room_change_worst_ms %.2f ms\n", median3(roomChange));
+  const char* on = useGl ? "gl" : "sw";
+  std::printf("scene_switch_frame_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Frame); }));
+  std::printf("scene_switch_extra_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Extra); }));
+  std::printf("scene_switch_worst_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Worst); }));
+  std::printf("room_change_worst_%s_ms %.2f ms\n", on, median3(roomChange));
   std::fflush(stdout);
   return 0;
 }

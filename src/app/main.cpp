@@ -134,6 +134,12 @@ int windowed(const kk::app::CommandLine& cl) {
   eo.debugNames = o.host.debug;
   eo.audio = true;
   eo.openLinks = true;
+#ifndef __EMSCRIPTEN__
+  // The next scene is parsed and its pictures read while the title shows,
+  // so the switch to the game costs no frames (the web build has no threads).
+  eo.parseAhead = true;
+  eo.nextScene = {{"TitleScene", "GameScene"}};
+#endif
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.
   CrashGuard guard(std::cerr, STDERR_FILENO, o.host.saveDir);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 #include "core/content_fault.h"
 #include "engine/ad_service.h"
@@ -56,25 +57,77 @@ void Engine::setMusicOutput(MusicOutput* out) { deck_.attach(out ? out : audio_.
 Engine::~Engine() = default;
 
 bool Engine::loadSceneFromFile(const std::filesystem::path& file, std::string& error) {
-  SceneData next;
-  if (!loadSceneFile(file, next, error)) return false;
+  auto next = std::make_shared<SceneData>();
+  if (!loadSceneFile(file, *next, error)) return false;
+  enterScene(std::move(next));
+  return true;
+}
+
+void Engine::enterScene(std::shared_ptr<const SceneData> next) {
   scene_ = std::move(next);
   ++sceneSerial_;
   resetLive();
-  return true;
 }
 
 bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) {
-  if (!loadSceneFromFile(options_.assetsDir / "scenes" / (std::string(sceneName) + ".json"), error)) return false;
-  settings = scene_.settings;
+  std::shared_ptr<const SceneData> next;
+  if (auto it = parsed_.find(sceneName); it != parsed_.end()) {
+    next = it->second;
+  } else if (auto a = ahead_.find(sceneName); a != ahead_.end()) {
+    next = a->second.get();
+    ahead_.erase(a);
+  }
+  if (!next) {
+    auto fresh = std::make_shared<SceneData>();
+    if (!loadSceneFile(options_.assetsDir / "scenes" / (std::string(sceneName) + ".json"), *fresh, error)) return false;
+    next = std::move(fresh);
+  }
+  parsed_.insert_or_assign(std::string(sceneName), next);
+  enterScene(std::move(next));
+  settings = scene_->settings;
+  if (options_.parseAhead && !aheadStarted_) startParseAhead();
   return true;
 }
 
+std::shared_ptr<const SceneData> Engine::upcomingScene() {
+  auto next = options_.nextScene.find(scene_->name);
+  if (next == options_.nextScene.end()) return nullptr;
+  if (auto it = parsed_.find(next->second); it != parsed_.end()) return it->second;
+  auto a = ahead_.find(next->second);
+  if (a == ahead_.end() || a->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  std::shared_ptr<const SceneData> data = a->second.get();
+  ahead_.erase(a);
+  if (data) parsed_.emplace(next->second, data);
+  return data;
+}
+
+void Engine::startParseAhead() {
+  aheadStarted_ = true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(options_.assetsDir / "scenes", ec)) {
+    const std::filesystem::path& file = entry.path();
+    const std::string name = file.stem().string();
+    if (file.extension() != ".json" || parsed_.count(name) || ahead_.count(name)) continue;
+    // Each worker owns its file and its result until the game thread takes
+    // it with get(); nothing else is shared.
+    try {
+      ahead_.emplace(name, std::async(std::launch::async, [file]() -> std::shared_ptr<const SceneData> {
+                       auto data = std::make_shared<SceneData>();
+                       std::string error;
+                       if (!loadSceneFile(file, *data, error)) return nullptr;
+                       return data;
+                     }));
+    } catch (const std::system_error&) {
+      return;  // no thread to be had: the rest are parsed when loaded
+    }
+  }
+}
+
 void Engine::resetLive() {
-  live_.assign(scene_.objects.size(), LiveObject{});
+  live_.assign(scene_->objects.size(), LiveObject{});
   musicObjects_.clear();
-  for (size_t i = 0; i < scene_.objects.size(); ++i) {
-    const Object& o = scene_.objects[i];
+  for (size_t i = 0; i < scene_->objects.size(); ++i) {
+    const Object& o = scene_->objects[i];
     LiveObject& l = live_[i];
     l.active = o.active && (!o.debugOnly || developer_);
     l.x = o.x;
@@ -95,7 +148,7 @@ void Engine::resetLive() {
 }
 
 bool Engine::visible(int object) const {
-  for (int i = object; i >= 0; i = scene_.objects[i].parent)
+  for (int i = object; i >= 0; i = scene_->objects[i].parent)
     if (!live_[i].active) return false;
   return true;
 }
@@ -103,8 +156,8 @@ bool Engine::visible(int object) const {
 // ---- Objects ----
 
 int Engine::slotObject(Group g, int slot) const {
-  auto it = scene_.groups.find(g.name);
-  if (it == scene_.groups.end()) throw ContentFault("group " + std::string(g.name) + " is not in the scene");
+  auto it = scene_->groups.find(g.name);
+  if (it == scene_->groups.end()) throw ContentFault("group " + std::string(g.name) + " is not in the scene");
   if (slot < 0 || slot >= static_cast<int>(it->second.size()))
     throw ContentFault(slotText(g.name, slot) + ": the group has no such slot (it has " +
                        std::to_string(it->second.size()) + ")");
@@ -130,7 +183,7 @@ void Engine::hide(Group g, int slot) {
 }
 
 void Engine::setPanelPosition(double x, double y, double /*z*/) {
-  int o = scene_.find("panelMaps");
+  int o = scene_->find("panelMaps");
   if (o < 0) throw ContentFault("the scene has no object panelMaps");
   live_[o].x = x;
   live_[o].y = y;
@@ -139,8 +192,8 @@ void Engine::setPanelPosition(double x, double y, double /*z*/) {
 
 void Engine::swapPicture(Group g, int slot, PicList list, int index) {
   int o = slotObject(g, slot);
-  auto it = scene_.pictureLists.find(list.name);
-  if (it == scene_.pictureLists.end()) throw ContentFault("picture list " + std::string(list.name) + " is not in the scene");
+  auto it = scene_->pictureLists.find(list.name);
+  if (it == scene_->pictureLists.end()) throw ContentFault("picture list " + std::string(list.name) + " is not in the scene");
   if (index < 0 || index >= static_cast<int>(it->second.size()) || !it->second[index])
     throw ContentFault(slotText(list.name, index) + ": the picture list has no such picture");
   live_[o].picture = &*it->second[index];
@@ -149,8 +202,8 @@ void Engine::swapPicture(Group g, int slot, PicList list, int index) {
 // ---- Sounds ----
 
 void Engine::playSound(Bank bank, int index) {
-  auto it = scene_.soundBanks.find(bank.name);
-  if (it == scene_.soundBanks.end()) throw ContentFault("sound bank " + std::string(bank.name) + " is not in the scene");
+  auto it = scene_->soundBanks.find(bank.name);
+  if (it == scene_->soundBanks.end()) throw ContentFault("sound bank " + std::string(bank.name) + " is not in the scene");
   if (index < 0 || index >= static_cast<int>(it->second.size()) || !it->second[index])
     throw ContentFault(slotText(bank.name, index) + ": the sound bank has no such sound");
   if (audio_) audio_->playOnce(*it->second[index]);
@@ -191,7 +244,7 @@ void Engine::updateMusic() {
       if (musicShown_[i] == 0) musicShown_[i] = ++musicCount_;
       if (newest == musicObjects_.size() || musicShown_[i] > musicShown_[newest]) newest = i;
     }
-    deck_.want(newest < musicObjects_.size() ? scene_.objects[musicObjects_[newest]].music : std::string(), nowMs_);
+    deck_.want(newest < musicObjects_.size() ? scene_->objects[musicObjects_[newest]].music : std::string(), nowMs_);
   }
   deck_.advance(nowMs_);
 }
@@ -199,8 +252,8 @@ void Engine::updateMusic() {
 // ---- Animation players ----
 
 int Engine::handleObject(Anim handle) const {
-  auto it = scene_.animHandles.find(handle.name);
-  if (it == scene_.animHandles.end())
+  auto it = scene_->animHandles.find(handle.name);
+  if (it == scene_->animHandles.end())
     throw ContentFault("animation handle " + std::string(handle.name) + " is bound to no player of the scene");
   return it->second;
 }
@@ -239,14 +292,14 @@ void Engine::startClip(int object, const Clip& clip) {
 
 void Engine::playClip(Anim handle, std::string_view clip) {
   int o = handleObject(handle);
-  const Clip* c = scene_.animators[scene_.objects[o].animator].find(std::string(clip));
+  const Clip* c = scene_->animators[scene_->objects[o].animator].find(std::string(clip));
   if (!c) throw ContentFault("clip " + std::string(clip) + " on " + std::string(handle.name) + ": the player has no such clip");
   startClip(o, *c);
 }
 
 void Engine::playDefaultClip(Anim handle) {
   int o = handleObject(handle);
-  const Animator& a = scene_.animators[scene_.objects[o].animator];
+  const Animator& a = scene_->animators[scene_->objects[o].animator];
   if (a.defaultClip < 0) throw ContentFault("default clip of " + std::string(handle.name) + ": the player has none");
   startClip(o, a.clips[a.defaultClip]);
 }
@@ -261,13 +314,13 @@ void Engine::stopClip(Anim handle) {
 void Engine::restartTween(std::string_view id) {
   // Several tweens may carry one id; the first one authored is the one kept
   // and restarted.
-  for (size_t i = 0; i < scene_.tweens.size(); ++i) {
-    if (scene_.tweens[i].id != id) continue;
+  for (size_t i = 0; i < scene_->tweens.size(); ++i) {
+    if (scene_->tweens[i].id != id) continue;
     int index = static_cast<int>(i);
     auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const RunningTween& r) { return r.tween == index; });
     if (it == tweens_.end()) {
       tweens_.push_back({index, nowMs_, false});
-      int target = scene_.tweens[i].target;
+      int target = scene_->tweens[i].target;
       if (std::find(tweenTargets_.begin(), tweenTargets_.end(), target) == tweenTargets_.end())
         tweenTargets_.push_back(target);
     } else {
@@ -287,7 +340,7 @@ void Engine::applyTweens() {
     l.tweenScale = l.tweenAlpha = 1;
   }
   for (const RunningTween& r : tweens_) {
-    const Tween& tw = scene_.tweens[r.tween];
+    const Tween& tw = scene_->tweens[r.tween];
     double t = (nowMs_ - r.startMs) / 1000.0 - tw.delay;
     if (t < 0) continue;  // still in its start delay
     t = std::min(t, tw.duration);
@@ -330,7 +383,7 @@ void Engine::advanceTo(int64_t nowMs) {
   for (RunningTween& r : tweens_) {
     if (r.settled) continue;
     tweening = true;
-    const Tween& tw = scene_.tweens[r.tween];
+    const Tween& tw = scene_->tweens[r.tween];
     if ((nowMs_ - r.startMs) / 1000.0 >= tw.delay + tw.duration) r.settled = true;
   }
   if (tweening) applyTweens();
@@ -340,14 +393,14 @@ void Engine::advanceTo(int64_t nowMs) {
 // ---- Taps ----
 
 const std::vector<Placement>& Engine::placements() {
-  if (!placementsDirty_ && placements_.size() == scene_.objects.size()) return placements_;
-  placements_.resize(scene_.objects.size());
+  if (!placementsDirty_ && placements_.size() == scene_->objects.size()) return placements_;
+  placements_.resize(scene_->objects.size());
   // World position of each pivot, y up from the screen centre; the parent's
   // scale applies to its children's offsets.
   std::vector<World>& world = world_;
-  world.resize(scene_.objects.size());
-  for (size_t i = 0; i < scene_.objects.size(); ++i) {
-    const Object& o = scene_.objects[i];
+  world.resize(scene_->objects.size());
+  for (size_t i = 0; i < scene_->objects.size(); ++i) {
+    const Object& o = scene_->objects[i];
     const LiveObject& l = live_[i];
     World parent{0, 0, 1, 1, true};
     if (o.parent >= 0) parent = world[o.parent];
@@ -361,8 +414,8 @@ const std::vector<Placement>& Engine::placements() {
     double sx = w.scale * l.scaleX, sy = w.scale * l.scaleY;
     p.width = o.w * std::abs(sx);
     p.height = o.h * std::abs(sy);
-    p.cx = scene_.width / 2.0 + w.x;
-    p.cy = scene_.height / 2.0 - w.y;
+    p.cx = scene_->width / 2.0 + w.x;
+    p.cy = scene_->height / 2.0 - w.y;
     p.left = p.cx - o.anchorX * p.width;
     p.top = p.cy - (1.0 - o.anchorY) * p.height;
     p.rotation = l.rotation + l.tweenRotation;
@@ -377,8 +430,8 @@ const std::vector<Placement>& Engine::placements() {
 
 std::optional<std::vector<std::string>> Engine::visibleBinding(std::string_view handler) {
   // The topmost control first, as a finger would reach it.
-  for (size_t i = scene_.objects.size(); i-- > 0;) {
-    const Object& o = scene_.objects[i];
+  for (size_t i = scene_->objects.size(); i-- > 0;) {
+    const Object& o = scene_->objects[i];
     if (o.onTap.empty() || std::find(o.onTap.begin(), o.onTap.end(), handler) == o.onTap.end()) continue;
     if (visible(static_cast<int>(i))) return o.onTap;
   }
@@ -388,8 +441,8 @@ std::optional<std::vector<std::string>> Engine::visibleBinding(std::string_view 
 std::optional<std::vector<std::string>> Engine::hitTest(double x, double y) {
   if (ads_ && ads_->takesTaps()) return std::nullopt;
   const auto& place = placements();
-  for (size_t i = scene_.objects.size(); i-- > 0;) {
-    const Object& o = scene_.objects[i];
+  for (size_t i = scene_->objects.size(); i-- > 0;) {
+    const Object& o = scene_->objects[i];
     if (o.onTap.empty() && !o.blocksTaps) continue;
     const Placement& p = place[i];
     if (!p.visible) continue;

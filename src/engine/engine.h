@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,14 @@ struct EngineOptions {
   bool openLinks = false;
   // Draw every shown object's name over it (a developer run only).
   bool debugNames = false;
+  // Once the first scene is in, parse the other scene files on workers, so
+  // a later switch finds its scene ready instead of reading it on the frame
+  // of the switch (the window; a headless run parses a scene when it first
+  // needs it). Either way a scene file is parsed once per engine.
+  bool parseAhead = false;
+  // The scene each scene hands over to (the title to the game): a window's
+  // painter readies its pictures while the scene before it shows.
+  std::map<std::string, std::string, std::less<>> nextScene;
 };
 
 // The live state of one object; starts as authored and is changed by the
@@ -79,7 +88,7 @@ class Engine final : public ContentBackend {
   // ---- For the window, tests and tools ----
   // Loads a scene from a file directly (tests of broken content).
   bool loadSceneFromFile(const std::filesystem::path& file, std::string& error);
-  const SceneData& scene() const { return scene_; }
+  const SceneData& scene() const { return *scene_; }
   const LiveObject& live(int object) const { return live_[object]; }
   // Active itself and every ancestor active.
   bool visible(int object) const;
@@ -91,6 +100,9 @@ class Engine final : public ContentBackend {
   const EngineOptions& options() const { return options_; }
   // Counts scene loads: what a painter cached for an earlier scene is stale.
   uint64_t sceneSerial() const { return sceneSerial_; }
+  // The scene the shown one hands over to, once it has been parsed (ahead);
+  // nullptr before that or when there is none.
+  std::shared_ptr<const SceneData> upcomingScene();
   int64_t nowMs() const { return nowMs_; }
   double mixerLevel(std::string_view parameter) const;
   // The simulated advertising service, when one is attached (the window).
@@ -131,7 +143,16 @@ class Engine final : public ContentBackend {
   void resetLive();
 
   EngineOptions options_;
-  SceneData scene_;
+  // Scenes are immutable once parsed and kept by name; switching to one
+  // again only resets its live state.
+  std::shared_ptr<const SceneData> scene_ = std::make_shared<const SceneData>();
+  std::map<std::string, std::shared_ptr<const SceneData>, std::less<>> parsed_;
+  // Scenes being parsed ahead; an empty result means the file failed and is
+  // parsed again when it is loaded, for its message.
+  std::map<std::string, std::future<std::shared_ptr<const SceneData>>, std::less<>> ahead_;
+  bool aheadStarted_ = false;
+  void enterScene(std::shared_ptr<const SceneData> next);
+  void startParseAhead();
   std::vector<LiveObject> live_;
   std::map<int, Player> players_;             // by object
   std::vector<RunningTween> tweens_;          // one entry per restarted tween

@@ -135,6 +135,7 @@ Painter::Painter(std::filesystem::path assetsDir, SDL_Renderer* renderer)
 }
 
 Painter::~Painter() {
+  dropAhead();
   clearCaches();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (owns_) {
@@ -151,6 +152,7 @@ void Painter::clearCaches() {
   textures_.clear();
   texts_.clear();
   use_.clear();
+  opaque_.clear();
   bytes_ = 0;
 }
 
@@ -164,6 +166,7 @@ void Painter::trim() {
     if (bytes_ <= kPictureBudget) break;
     auto t = textures_.find(file);
     if (t != textures_.end()) {
+      opaque_.erase(t->second);
       if (t->second) SDL_DestroyTexture(t->second);
       textures_.erase(t);
     }
@@ -255,6 +258,31 @@ bool Painter::measure(const std::string& s, int size, int wrap, const std::strin
   return true;
 }
 
+namespace {
+
+// Whether every pixel of a picture is fully opaque.
+bool opaqueSurface(const SDL_Surface* s) {
+  if (SDL_HasColorKey(const_cast<SDL_Surface*>(s))) return false;
+  const SDL_PixelFormat* f = s->format;
+  if (f->palette) return false;
+  if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0) return true;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Texture* Painter::textureOf(SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (t && opaqueSurface(surface)) opaque_.insert(t);
+  return t;
+}
+
 SDL_Texture* Painter::picture(const std::string& file) {
   auto it = textures_.find(file);
   if (it != textures_.end()) {
@@ -262,7 +290,9 @@ SDL_Texture* Painter::picture(const std::string& file) {
     return it->second;
   }
   const std::filesystem::path path = assetsDir_ / file;
-  SDL_Texture* t = IMG_LoadTexture(renderer_, path.string().c_str());
+  SDL_Surface* surface = IMG_Load(path.string().c_str());
+  SDL_Texture* t = surface ? textureOf(surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
   if (!t) {
     // A file that is not there yet (the web version fetches the later
     // rooms' pictures after the title) is looked for again when next drawn.
@@ -375,10 +405,93 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
   }
 }
 
+std::vector<std::string> Painter::startPictures(const SceneData& scene) {
+  std::vector<std::string> files;
+  std::vector<char> shown(scene.objects.size(), 0);
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const Object& o = scene.objects[i];
+    shown[i] = o.active && !o.debugOnly && (o.parent < 0 || shown[o.parent]);
+    if (shown[i] && o.visual.kind == Visual::Kind::Picture) files.push_back(o.visual.file);
+  }
+  for (const auto& [name, list] : scene.pictureLists)
+    for (const auto& v : list)
+      if (v && v->kind == Visual::Kind::Picture) files.push_back(v->file);
+  std::sort(files.begin(), files.end());
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  return files;
+}
+
+void Painter::dropAhead() {
+  if (!ahead_) return;
+  ahead_->stop = true;
+  if (ahead_->worker.joinable()) ahead_->worker.join();
+  for (auto& [file, s] : ahead_->decoded) SDL_FreeSurface(s);
+  for (auto& [file, t] : ahead_->textures) {
+    opaque_.erase(t);
+    if (t) SDL_DestroyTexture(t);
+  }
+  ahead_.reset();
+}
+
+void Painter::readyNext(Engine& engine) {
+  if (owns_) return;  // screenshots draw one frame; nothing follows it
+  std::shared_ptr<const SceneData> next = engine.upcomingScene();
+  if (!next) return;
+  if (!ahead_ || ahead_->scene != next->name) {
+    dropAhead();
+    ahead_ = std::make_unique<Ahead>();
+    ahead_->scene = next->name;
+    // SDL_image was set up on this thread (initLibraries); the worker only
+    // reads files into surfaces of its own, which it hands over under the
+    // mutex.
+    ahead_->worker = std::thread([a = ahead_.get(), files = startPictures(*next), dir = assetsDir_] {
+      for (const std::string& file : files) {
+        if (a->stop) break;
+        SDL_Surface* s = IMG_Load((dir / file).string().c_str());
+        std::lock_guard<std::mutex> lock(a->mutex);
+        a->decoded.emplace_back(file, s);
+      }
+    });
+  }
+  // A few textures a frame, within a small share of it.
+  const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() / 500;  // 2 ms
+  while (SDL_GetPerformanceCounter() - start < budget) {
+    std::pair<std::string, SDL_Surface*> one;
+    {
+      std::lock_guard<std::mutex> lock(ahead_->mutex);
+      if (ahead_->decoded.empty()) break;
+      one = std::move(ahead_->decoded.back());
+      ahead_->decoded.pop_back();
+    }
+    SDL_Texture* t = one.second ? textureOf(one.second) : nullptr;
+    if (one.second) SDL_FreeSurface(one.second);
+    if (t) ahead_->textures.emplace(std::move(one.first), t);
+  }
+}
+
 void Painter::enterScene(Engine& engine) {
   clearCaches();
   sceneSerial_ = engine.sceneSerial();
   const SceneData& scene = engine.scene();
+  if (ahead_ && ahead_->scene == scene.name) {
+    // The pictures readied while the scene before showed; what the worker
+    // had not read yet is read now, as without it.
+    ahead_->stop = true;
+    if (ahead_->worker.joinable()) ahead_->worker.join();
+    for (auto& [file, surface] : ahead_->decoded) {
+      if (SDL_Texture* t = surface ? textureOf(surface) : nullptr)
+        ahead_->textures.emplace(file, t);
+    }
+    for (auto& [file, t] : ahead_->textures) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+      textures_[file] = t;
+      use_[file] = {frame_, size_t(w) * size_t(h) * 4};
+      bytes_ += size_t(w) * size_t(h) * 4;
+    }
+    ahead_->textures.clear();
+  }
+  dropAhead();
   // What shows at the start (every room on the panel among it); a panel's
   // pictures load when it first opens.
   for (size_t i = 0; i < scene.objects.size(); ++i) {
@@ -435,7 +548,12 @@ void Painter::draw(Engine& engine) {
         if (v.kind == Visual::Kind::Shape) {
           drawShape(v, r, p.rotation, p.alpha);
         } else if (SDL_Texture* t = picture(v.file)) {
-          SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
+          const Uint8 alpha = static_cast<Uint8>(std::lround(255 * p.alpha));
+          SDL_SetTextureAlphaMod(t, alpha);
+          // An opaque picture drawn upright and whole covers what lies below
+          // exactly as blending it would, without the blending.
+          const bool cover = alpha == 255 && p.rotation == 0 && opaque_.count(t);
+          SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           copy(t, r, p.rotation);
         } else {
           fill(r, {255, 0, 255, 160});  // a picture that cannot be read shows as magenta
@@ -468,6 +586,7 @@ void Painter::draw(Engine& engine) {
   }
   trim();  // keeps what this frame drew
   ++frame_;
+  readyNext(engine);
   if (engine.options().debugNames) drawNames(engine);
   if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
 }

@@ -7,11 +7,15 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -51,6 +55,8 @@ class Painter {
   size_t cachedTextures() const { return textures_.size() + texts_.size(); }
   size_t cachedPictures() const { return textures_.size(); }
   size_t cachedPictureBytes() const { return bytes_; }
+  // Pictures of the next scene made textures ahead of the switch.
+  size_t readiedPictures() const { return ahead_ ? ahead_->textures.size() : 0; }
   // The pictures kept beyond what the current frame draws.
   static constexpr size_t kPictureBudget = 96u << 20;
 
@@ -60,6 +66,9 @@ class Painter {
   TTF_Font* font(int face, int size);
   int faceFor(std::string_view s);
   SDL_Texture* picture(const std::string& file);
+  // A texture of a picture, noted as opaque when every pixel is.
+  SDL_Texture* textureOf(SDL_Surface* surface);
+  std::set<const SDL_Texture*> opaque_;
   SDL_Texture* textTexture(std::string_view s, int size, Color c, int wrap, int& w, int& h);
   void copy(SDL_Texture* t, const SDL_FRect& dst, double rotation);
   void drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha);
@@ -68,6 +77,22 @@ class Painter {
   // all read now, so no later frame (a room change) waits for a file.
   void enterScene(Engine& engine);
   void drawNames(Engine& engine);
+  // The pictures of the scene that follows the shown one (the game after
+  // the title), read on a worker and made textures a few a frame, so the
+  // frame of the switch finds them ready.
+  struct Ahead {
+    std::string scene;
+    std::thread worker;
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::vector<std::pair<std::string, SDL_Surface*>> decoded;  // under mutex
+    std::map<std::string, SDL_Texture*> textures;
+  };
+  std::unique_ptr<Ahead> ahead_;
+  void readyNext(Engine& engine);
+  void dropAhead();
+  // The pictures a scene shows when it starts, and those of its lists.
+  static std::vector<std::string> startPictures(const SceneData& scene);
 
   std::filesystem::path assetsDir_;
   SDL_Renderer* renderer_ = nullptr;

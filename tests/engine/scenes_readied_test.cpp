@@ -1,0 +1,110 @@
+// The pictures of the scene that follows the shown one are read on a worker
+// while it shows: after the switch the painter draws exactly what a painter
+// reading them on the spot draws, and never a picture under another's name.
+// Also run under the thread sanitizer.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/painter.h"
+#include "harness.h"
+
+namespace kk::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small picture in one colour, half transparent where `holes`.
+void writePicture(const fs::path& file, Uint8 r, Uint8 g, Uint8 b, bool holes) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+  if (holes) {
+    SDL_Rect half{0, 0, 20, 30};
+    SDL_FillRect(s, &half, SDL_MapRGBA(s->format, r, g, b, 100));
+  }
+  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
+constexpr const char* kRoom = R"({"name": "Room", "size": [200, 200], "objects": [
+  {"name": "wall", "size": [200, 200], "visual": {"picture": "pics/red.png"}}]})";
+// The hall shows two pictures at its start, one of them turned and faded,
+// keeps a third in a list and a fourth on a hidden object.
+constexpr const char* kHall = R"({"name": "Hall", "size": [200, 200], "objects": [
+  {"name": "floor", "size": [200, 200], "visual": {"picture": "pics/green.png"}},
+  {"name": "rug", "pos": [10, -20], "size": [80, 60], "rotation": 30, "alpha": 0.5,
+   "visual": {"picture": "pics/blue.png"}},
+  {"name": "door", "active": false, "size": [50, 50], "visual": {"picture": "pics/grey.png"}}],
+  "picture_lists": {"Looks": [{"picture": "pics/white.png"}]}})";
+
+struct Canvas {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::vector<Uint8> pixels() const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels);
+    return {p, p + surface->pitch * surface->h};
+  }
+};
+
+TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "scenes");
+  fs::create_directories(dir.path() / "pics");
+  std::ofstream(dir.path() / "scenes" / "Room.json") << kRoom;
+  std::ofstream(dir.path() / "scenes" / "Hall.json") << kHall;
+  writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
+  writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, true);
+  writePicture(dir.path() / "pics" / "blue.png", 0, 0, 200, false);
+  writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
+  writePicture(dir.path() / "pics" / "white.png", 250, 250, 250, false);
+
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  o.parseAhead = true;
+  o.nextScene = {{"Room", "Hall"}};
+  Engine engine(o);
+  Canvas canvas;
+  Painter painter(dir.path(), canvas.renderer);
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
+  // The hall's start pictures and its list, not the hidden door's.
+  for (int frame = 0; frame < 5000 && painter.readiedPictures() < 3; ++frame) {
+    painter.draw(engine);
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(painter.readiedPictures(), 3u);
+  ASSERT_TRUE(engine.loadScene("Hall", settings, error)) << error;
+  painter.draw(engine);
+  EXPECT_EQ(painter.readiedPictures(), 0u);
+  EXPECT_EQ(painter.cachedPictures(), 3u);
+
+  // The same frame from a painter that reads every picture when the hall
+  // comes in.
+  EngineOptions plain;
+  plain.assetsDir = dir.path();
+  Engine fresh(plain);
+  ASSERT_TRUE(fresh.loadScene("Hall", settings, error)) << error;
+  Canvas reference;
+  Painter onTheSpot(dir.path(), reference.renderer);
+  onTheSpot.draw(fresh);
+  EXPECT_TRUE(canvas.pixels() == reference.pixels()) << "the readied pictures drew a different hall";
+
+  // A switch to a scene nothing was readied for reads its pictures on the spot.
+  ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
+  painter.draw(engine);
+  EXPECT_EQ(painter.cachedPictures(), 1u);
+}
+
+}  // namespace
+}  // namespace kk::engine
