@@ -19,7 +19,7 @@
 // Frames of the switch and the moves are the game thread's CPU time
 // offscreen, the time on the clock in a window. Each run is a fresh child
 // process; the busiest room, the switch and the moves are the median of 3.
-//     build/release/bench/kk_draw_bench [--gl | --room N | --switch [gl] | --moves [gl]]
+//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --moves [gl]]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -190,6 +190,36 @@ double roomFrame(int room, bool gl, bool allocs) {
   return allocs ? double(a1 - a0) / n : (c1 - c0) / n;
 }
 
+// Pixels painted per pixel of the screen in a settled room: every shown
+// picture, shape and text box clipped to the screen. With `list` the
+// largest ones are printed.
+double overdraw(int room, bool list) {
+  Game g(room);
+  g.host->loadScene("GameScene");
+  g.frame(0);
+  g.host->advance(4000);
+  for (int i = 0; i < 30; ++i) g.frame();
+  const kk::engine::SceneData& scene = g.engine->scene();
+  const auto& place = g.engine->placements();
+  double painted = 0;
+  std::vector<std::pair<double, std::string>> big;
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const auto& p = place[i];
+    const auto& o = scene.objects[i];
+    const auto& v = g.engine->live(static_cast<int>(i)).picture ? *g.engine->live(static_cast<int>(i)).picture : o.visual;
+    if (!p.visible || p.alpha <= 0.004 || v.kind == kk::engine::Visual::Kind::None) continue;
+    double w = std::max(0.0, std::min<double>(p.left + p.width, scene.width) - std::max(0.0, p.left));
+    double h = std::max(0.0, std::min<double>(p.top + p.height, scene.height) - std::max(0.0, p.top));
+    painted += w * h;
+    if (w * h > 0.05 * scene.width * scene.height) big.emplace_back(w * h, o.name + " " + v.file);
+  }
+  if (list) {
+    std::sort(big.rbegin(), big.rend());
+    for (auto& [a, n] : big) std::printf("  %5.2f screens  %s\n", a / (scene.width * scene.height), n.c_str());
+  }
+  return painted / (double(scene.width) * scene.height);
+}
+
 enum class Switch { Frame, Extra, Worst };
 
 // The frames of the title's hand-over to the game: the slower of the frame
@@ -253,11 +283,20 @@ double roomChange() {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  useGl = mode == "--gl" || (argc > 2 && std::strcmp(argv[2], "gl") == 0);
-  if (!useGl) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  bool window = mode == "--gl";
+  for (int i = 2; i < argc; ++i) window = window || std::strcmp(argv[i], "gl") == 0;
+  useGl = window;
+  if (!window) setenv("SDL_VIDEODRIVER", "dummy", 0);
   // Single figures in this process, for a profiler.
   if (mode == "--room" && argc > 2) {
-    std::printf("frame_sw_room%02d_ms %.3f ms\n", std::atoi(argv[2]), roomFrame(std::atoi(argv[2]), false, false));
+    const bool gl = argc > 3 && std::strcmp(argv[3], "gl") == 0;
+    useGl = false;  // CPU time per frame either way
+    std::printf("frame_%s_room%02d_ms %.3f ms\n", gl ? "gl" : "sw", std::atoi(argv[2]),
+                roomFrame(std::atoi(argv[2]), gl, false));
+    return 0;
+  }
+  if (mode == "--overdraw" && argc > 2) {
+    std::printf("overdraw_room%02d %.2f screens\n", std::atoi(argv[2]), overdraw(std::atoi(argv[2]), true));
     return 0;
   }
   if (mode == "--switch") {
