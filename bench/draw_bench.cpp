@@ -19,7 +19,8 @@
 // Frames of the switch and the moves are the game thread's CPU time
 // offscreen, the time on the clock in a window. Each run is a fresh child
 // process; the busiest room, the switch and the moves are the median of 3.
-//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --moves [gl]]
+//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --moves [gl]
+//                                        | --overdraw N [move]]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -193,12 +194,16 @@ double roomFrame(int room, bool gl, bool allocs) {
 // Pixels painted per pixel of the screen in a settled room: every shown
 // picture, shape and text box clipped to the screen. With `list` the
 // largest ones are printed.
-double overdraw(int room, bool list) {
+double overdraw(int room, bool list, bool moving = false) {
   Game g(room);
   g.host->loadScene("GameScene");
   g.frame(0);
   g.host->advance(4000);
   for (int i = 0; i < 30; ++i) g.frame();
+  if (moving) {  // a tenth of a second into a move to the next room
+    g.host->tap("PushButton_MapMove_Right");
+    for (int i = 0; i < 6; ++i) g.frame();
+  }
   const kk::engine::SceneData& scene = g.engine->scene();
   const auto& place = g.engine->placements();
   double painted = 0;
@@ -211,7 +216,8 @@ double overdraw(int room, bool list) {
     double w = std::max(0.0, std::min<double>(p.left + p.width, scene.width) - std::max(0.0, p.left));
     double h = std::max(0.0, std::min<double>(p.top + p.height, scene.height) - std::max(0.0, p.top));
     painted += w * h;
-    if (w * h > 0.05 * scene.width * scene.height) big.emplace_back(w * h, o.name + " " + v.file);
+    if (w * h > 0.05 * scene.width * scene.height)
+      big.emplace_back(w * h, o.name + " " + v.file + " alpha " + std::to_string(p.alpha));
   }
   if (list) {
     std::sort(big.rbegin(), big.rend());
@@ -296,7 +302,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "--overdraw" && argc > 2) {
-    std::printf("overdraw_room%02d %.2f screens\n", std::atoi(argv[2]), overdraw(std::atoi(argv[2]), true));
+    const bool moving = argc > 3 && std::strcmp(argv[3], "move") == 0;
+    std::printf("overdraw_room%02d%s %.2f screens\n", std::atoi(argv[2]), moving ? "_moving" : "",
+                overdraw(std::atoi(argv[2]), true, moving));
     return 0;
   }
   if (mode == "--switch") {
