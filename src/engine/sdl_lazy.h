@@ -78,6 +78,7 @@ struct Lazy<L, R(A...)> {
   X(Sdl, SDL_GetTicks64)                                                                                    \
   X(Sdl, SDL_GetWindowDisplayIndex)                                                                         \
   X(Sdl, SDL_GetWindowSize)                                                                                 \
+  X(Sdl, SDL_HasColorKey)                                                                                   \
   X(Sdl, SDL_InitSubSystem)                                                                                 \
   X(Sdl, SDL_LockTexture)                                                                                   \
   X(Sdl, SDL_OpenURL)                                                                                       \
@@ -192,6 +193,7 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 #define SDL_GetTicks64 ::kk::engine::sdl::SDL_GetTicks64_lazy
 #define SDL_GetWindowDisplayIndex ::kk::engine::sdl::SDL_GetWindowDisplayIndex_lazy
 #define SDL_GetWindowSize ::kk::engine::sdl::SDL_GetWindowSize_lazy
+#define SDL_HasColorKey ::kk::engine::sdl::SDL_HasColorKey_lazy
 #define SDL_InitSubSystem ::kk::engine::sdl::SDL_InitSubSystem_lazy
 #define SDL_LockTexture ::kk::engine::sdl::SDL_LockTexture_lazy
 #define SDL_OpenURL ::kk::engine::sdl::SDL_OpenURL_lazy
