@@ -6,8 +6,13 @@ title's timeline, the opening's story panels, every room in three states
 (all closed; all open holding the treasures A; all open holding the copies
 B), every close-up, lock and panel a room's controls open in each state,
 the twenty item close-ups, the settings, language, restart and exit
-questions, the hint question, the medals and gallery, and the three
-endings. With --ocr every shot is read by tesseract and any word that looks
+questions, the hint question and board, the medals and the three gallery
+pages, the escape and the result room (with the treasures and with the
+copies), and the three endings; then the screens with the most words once
+in each of the seven languages side by side, so that text running out of
+its box or a glyph the fonts lack shows. Adverts are answered (--ads fill);
+the stand-in advert screens themselves are drawn by the windowed game only.
+With --ocr every shot is read by tesseract and any word that looks
 like an internal name (a slot, a handler, a group) is listed.
 
     tools/contact_sheet.py [--kingskey build/dev/kingskey] [--out build/contact-sheet] [--ocr]
@@ -31,6 +36,11 @@ BOX_ROOM = [("5", ["PushButton_MapMove_Down"]), ("6", ["PushButton_MapMove_Down"
             ("7", ["PushButton_MapMove_Down", "PushButton_MapMove_Right", "PushButton_MapMove_Right"]),
             ("8", ["PushButton_MapMove_Down", "PushButton_MapMove_Left"])]
 INTERNAL = re.compile(r"(PushButton|CI_|HintCI|UI_Item|MoveButton|[A-Za-z]+\d*_[A-Za-z0-9_]+|\w+\[\d+\]|map\d)")
+
+
+# Names of the libraries and the sound font the credits name, as they are
+# spelled: words a player may read, not internal names.
+PRODUCTS = {"SDL_image", "SDL_mixer", "SDL_ttf", "FluidR3_GM"}
 
 
 def saved_names():
@@ -149,8 +159,9 @@ def shots(scene):
 
 ESCAPE = ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1", "call PushButton_ExitCheck_Yes"]
 ESCAPE_TIMES = (1, 3, 6, 10, 16, 21, 25, 28)
-HINT_BOARD = ["wait 3", "tap PushButton_ADCheck_Hints", "wait 1", "tap PushButton_ADCheck_Watch",
-              "ad rewarded reward", "ad rewarded closed", "wait 2"]
+# The hint board over the first room's gem lock, paid for by an advert.
+HINT_BOARD = ["wait 3", "tap PushButton_Map1_1_Ans01", "wait 1", "ad rewarded loaded", "tap PushButton_ADCheck_Hints",
+              "wait 1", "tap PushButton_ADCheck_Watch", "wait 0.2", "ad rewarded reward", "ad rewarded closed", "wait 2"]
 LANGUAGES = ["Japanese", "English", "ChineseTraditional", "ChineseSimplified", "Korean", "Russian", "Spanish"]
 
 
@@ -195,12 +206,50 @@ def run_shot(kingskey, outdir, shot):
         return sid, caption, run.returncode, faults
 
 
+# Shots of the windowed game under a virtual screen (xvfb-run): the stand-in
+# adverts are drawn there only. Each: id, caption, seconds to run, then taps
+# as (delay, x, y) in logical pixels (the hint button, then the watch control).
+WINDOW_SHOTS = [("advert_banner", "test advert: the bottom banner", 6, []),
+                ("advert_rewarded", "test advert: the hint's rewarded advert", 9,
+                 [(2.5, 1002, 210), (1.5, 740, 1060)])]
+WINDOW_SCRIPT = r"""
+kk=$1; save=$2; png=$3; quit=$4; shift 4
+"$kk" --start-scene GameScene --save-dir "$save" --ads fill --quit-after "$quit" --screenshot-on-quit "$png" \
+  >/dev/null 2>&1 &
+pid=$!
+sleep 1.5
+win=$(xdotool search --sync --onlyvisible --pid $pid | head -1)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+while [ $# -ge 3 ]; do
+  sleep "$1"
+  xdotool mousemove --window "$win" $(( $2 * WIDTH / 1080 )) $(( $3 * HEIGHT / 1920 )) click 1
+  shift 3
+done
+wait $pid
+"""
+
+
+def run_window_shot(kingskey, outdir, shot):
+    sid, caption, seconds, taps = shot
+    if not shutil.which("xvfb-run") or not shutil.which("xdotool"):
+        return sid, caption, 0, ["no xvfb-run or xdotool: not drawn"]
+    with tempfile.TemporaryDirectory(prefix="kk-sheet-") as tmp:
+        save_file(tmp, "closed", 1)
+        png = os.path.join(outdir, sid + ".png")
+        args = [str(v) for t in taps for v in t]
+        env = dict(os.environ, KINGSKEY_ASSETS=ASSETS, SDL_AUDIODRIVER="dummy")
+        run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24", "bash", "-c", WINDOW_SCRIPT, "sheet",
+                              kingskey, tmp, png, str(seconds)] + args, capture_output=True, text=True, env=env,
+                             timeout=60)
+        return sid, caption, run.returncode, []
+
+
 def ocr(png):
     try:
         text = subprocess.run(["tesseract", png, "-", "-l", "eng"], capture_output=True, text=True).stdout
     except OSError:
         return []
-    return sorted(set(m.group(0) for m in INTERNAL.finditer(text)))
+    return sorted(set(m.group(0) for m in INTERNAL.finditer(text)) - PRODUCTS)
 
 
 def main():
@@ -222,6 +271,8 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 2)) as pool:
         results = list(pool.map(lambda s: run_shot(args.kingskey, args.out, s), todo))
+        windowed = [s for s in WINDOW_SHOTS if not args.only or args.only in s[0]]
+        results += list(pool.map(lambda s: run_window_shot(args.kingskey, args.out, s), windowed))
     rows = []
     bad = 0
     for sid, caption, rc, faults in results:
@@ -237,7 +288,27 @@ def main():
         fh.write("<!doctype html><meta charset=utf-8><title>King's Key: every screen</title>\n"
                  "<style>body{background:#222;color:#ddd;font:13px sans-serif}figure{display:inline-block;"
                  "margin:6px;width:270px;vertical-align:top}img{width:270px;border:1px solid #555}"
-                 ".f{color:#f88}</style>\n<h1>King's Key: every screen (%d)</h1>\n" % len(rows))
+                 ".f{color:#f88}td{vertical-align:top}td img{width:200px}</style>\n<h1>King's Key: every screen (%d)</h1>\n" % len(rows))
+        langs = [r for r in rows if r[0].startswith("lang_")]
+        rows = [r for r in rows if not r[0].startswith("lang_")]
+        if langs:
+            # One row per screen, one column per language.
+            screens = sorted({r[0].split("_", 2)[2] for r in langs}, key=lambda x: [r[0].split("_", 2)[2]
+                                                                                      for r in langs].index(x))
+            by_id = {r[0]: r for r in langs}
+            fh.write("<h2>Every language</h2>\n<table><tr>%s</tr>\n" % "".join(
+                "<th>%s</th>" % html.escape(lang) for lang in LANGUAGES))
+            for screen in screens:
+                fh.write("<tr>")
+                for lang in LANGUAGES:
+                    sid = "lang_%s_%s" % (lang, screen)
+                    r = by_id.get(sid)
+                    note = "".join("<div class=f>%s</div>" % html.escape(f) for f in r[2]) if r else ""
+                    if r and r[3]:
+                        note += "<div class=f>reads: %s</div>" % html.escape(", ".join(r[3]))
+                    fh.write("<td><a href='%s.png'><img loading=lazy src='%s.png'></a>%s</td>" % (sid, sid, note))
+                fh.write("</tr>\n")
+            fh.write("</table>\n<h2>Every screen</h2>\n")
         for sid, caption, faults, words in rows:
             fh.write("<figure><a href='%s.png'><img loading=lazy src='%s.png'></a><figcaption>%s%s%s</figcaption>"
                      "</figure>\n" % (sid, sid, html.escape(caption),

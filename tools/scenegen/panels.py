@@ -111,17 +111,25 @@ def hint_board(sc):
             continue
         sc.groups.setdefault(g, {})[0] = frame["name"]
         for s in sorted(set(sc.slots[g]) - {0}):
-            o = sc.slot_obj(g, s, (0, y), (1000, 440), frame["name"], fill="#efe2c4")
+            o = sc.slot_obj(g, s, (0, y), (940, 440), frame["name"], fill="#efe2c4")
             o["visual"]["label"] = ""
             o["active"] = False  # a page shows only while its hint flag is set
             subject = "lock.%02d.title" % s if family == "ans" else "item.%02d.A.name" % s
-            for part, key, pos, size, font in (("subject", subject, 185, 50, 30),
-                                               ("nudge", "hint.%s.%02d.nudge" % (family, s), 100, 120, 24),
-                                               ("answer heading", "ui.hint.answer", 10, 40, 22),
-                                               ("answer", "hint.%s.%02d.answer" % (family, s), -110, 200, 24)):
-                sc.add({"name": "%s %s" % (o["name"], part), "pos": [0, pos], "size": [960, size],
-                        "visual": {"text_key": key, "font_size": font,
-                                   "color": "#2e1b10" if part in ("nudge", "answer") else "#8e1b2b"}}, o["name"])
+            # The answer is printed upside down under a rule, as in a puzzle
+            # book: a glance at the nudge does not give the answer away.
+            for part, key, pos, size, font in (("subject", subject, 186, 54, 30),
+                                               ("nudge", "hint.%s.%02d.nudge" % (family, s), 98, 118, 24),
+                                               ("answer heading", "ui.hint.answer", 12, 30, 18),
+                                               ("answer", "hint.%s.%02d.answer" % (family, s), -114, 200, 22)):
+                part_obj = sc.add({"name": "%s %s" % (o["name"], part), "pos": [0, pos], "size": [880, size],
+                                   "visual": {"text_key": key, "font_size": font,
+                                              "color": "#2e1b10" if part in ("nudge", "answer") else
+                                              "#7a5418" if part == "answer heading" else "#8e1b2b"}}, o["name"])
+                if part == "answer":
+                    part_obj["rotation"] = 180
+                elif part == "nudge":
+                    sc.add({"name": "%s rule" % o["name"], "pos": [0, 34], "size": [860, 3],
+                            "visual": {"shape": "rect", "fill": "#7a541890", "line": "#00000000"}}, o["name"])
     for g in sorted(x for x in sc.slots if x.startswith("HintCI_") and x not in {f[0] for f in families}):
         sc.groups.setdefault(g, {})[0] = frame["name"]
         for s, pos in zip(sorted(set(sc.slots[g]) - {0}), grid_positions(len(sc.slots[g]), 6, 168, 60, -700)):

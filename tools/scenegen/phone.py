@@ -28,6 +28,7 @@ def place(sc):
         spread(sc, pname, kids)
     settings_layout(sc)
     result_layout(sc)
+    foot_layout(sc)
     for name, o in sc.objects.items():
         if tappable(o) and not under(parents, name, DEV):
             keep_safe(sc, name, o)
@@ -382,3 +383,26 @@ def result_layout(sc):
         for c in leave.get("children", []):
             if c.get("on_tap"):
                 c["pos"], c["size"] = [710, 0], [300, MIN]
+
+
+# The foot of the title and the endings: the banner choices, the top
+# banner's pair over the bottom banner's, each pair side by side; on an
+# ending the way on above them, the review link beside it.
+FOOT = {"PushButton_Banner1OFF": ((-240, 170), (460, MIN)), "PushButton_Banner1ON": ((240, 170), (460, MIN)),
+        "PushButton_Banner2OFF": ((-240, 10), (460, MIN)), "PushButton_Banner2ON": ((240, 10), (460, MIN)),
+        "PushButton_Continue": ((0, 340), (480, 150)), "PushButton_Review": ((380, 340), (160, 160)),
+        "PushButton_ReviewStar": ((380, 340), (160, 160)), "PushButton_Restart": ((-380, 340), (160, 160))}
+
+
+def foot_layout(sc):
+    ctl = sc.objects.get("Controls")
+    if ctl is None or sc.game:
+        return
+    kids = ctl.get("children", [])
+    if not kids or any(not o.get("on_tap") or o["on_tap"][0] not in FOOT for o in kids):
+        return  # another set of controls: the rows spread gave them stand
+    for o in kids:
+        pos, size = FOOT[o["on_tap"][0]]
+        o["pos"], o["size"] = list(pos), list(size)
+        if "visual" in o and o["on_tap"][0].startswith("PushButton_Banner"):
+            o["visual"]["font_size"] = 26
