@@ -156,30 +156,33 @@ done | median >"$tmp/headless"
 v[headless]="$(cat "$tmp/headless")"
 row "headless start to the title, ms" "${v[headless]}" "" "" "" ""
 
-# The largest save the loader takes (1 MiB of keys), read at the start.
+# The largest save the loader takes (1 MiB of keys), read at the start: the
+# runner's CPU time (user and system) to the game scene with it, less that
+# with a normal save, so that other work on the machine does not count.
 printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true' >"$tmp/big.es3"
 awk 'BEGIN { s = ""; n = 0; while (length(s) < 1048400) { s = s sprintf(", \"k%d\": true", n++) } printf "%s}}\n", s }' >>"$tmp/big.es3"
 for _ in $(seq "$runs"); do
   big="$(fresh)"; cp "$tmp/big.es3" "$big/SaveFile.es3"
   small="$(fresh)"; printf '{"format": "kingskey-save", "version": 1, "values": {"MapNo": 1, "OpningDemo": true}}' >"$small/SaveFile.es3"
-  s="$EPOCHREALTIME"
-  "$game" headless --start-scene GameScene --save-dir "$big" </dev/null >/dev/null
-  a="$EPOCHREALTIME"
-  "$game" headless --start-scene GameScene --save-dir "$small" </dev/null >/dev/null
-  awk -v s="$s" -v a="$a" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f\n", ((a - s) - (b - a)) * 1000 }'
+  TIMEFORMAT='%3U %3S'
+  a="$( { time "$game" headless --start-scene GameScene --save-dir "$big" </dev/null >/dev/null; } 2>&1)"
+  b="$( { time "$game" headless --start-scene GameScene --save-dir "$small" </dev/null >/dev/null; } 2>&1)"
+  echo "$a $b" | awk '{ printf "%.2f\n", (($1 + $2) - ($3 + $4)) * 1000 }'
 done | median >"$tmp/bigsave"
 v[bigsave]="$(cat "$tmp/bigsave")"
-row "largest save, extra start time, ms" "${v[bigsave]}" "" "" "" ""
+row "largest save, extra CPU at start, ms" "${v[bigsave]}" "" "" "" ""
 
 # The drawing path and the scene switch, from kk_draw_bench (the software
 # renderer offscreen, and the window's GL under Xvfb).
 draw_bench="$rel/bench/kk_draw_bench"
 if [[ -x "$draw_bench" ]]; then
-  DISPLAY="$display" "$draw_bench" --gl >"$tmp/draw" 2>/dev/null || true
+  # Line-buffered: the bench forks its children, which must not inherit
+  # (and write again) lines it has not flushed yet.
+  DISPLAY="$display" stdbuf -oL "$draw_bench" --gl >"$tmp/draw" 2>/dev/null || true
   echo
   echo "kk_draw_bench --gl:"
   sed 's/^/  /' "$tmp/draw"
-  v[switch]="$(awk '$1 == "scene_switch_worst_ms" { print $2 }' "$tmp/draw")"
+  v[switch]="$(awk '$1 == "scene_switch_worst_ms" { print $2; exit }' "$tmp/draw")"
 fi
 
 echo
@@ -194,6 +197,6 @@ else
 fi
 goal "peak RSS, play-through / floor (soft; the floor holds one picture)" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" 1.2
 goal "headless start, ms" "${v[headless]}" 10
-goal "largest save, extra start time, ms" "${v[bigsave]}" 50
+goal "largest save, extra CPU at start, ms" "${v[bigsave]}" 50
 [[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (soft)" "${v[switch]}" 16
 exit 0
