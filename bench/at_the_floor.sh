@@ -182,7 +182,7 @@ if [[ -x "$draw_bench" ]]; then
   echo
   echo "kk_draw_bench --gl:"
   sed 's/^/  /' "$tmp/draw"
-  v[switch]="$(awk '$1 == "scene_switch_worst_ms" { print $2; exit }' "$tmp/draw")"
+  v[switch]="$(awk '$1 == "scene_switch_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
 fi
 
 echo
@@ -198,5 +198,5 @@ fi
 goal "peak RSS, play-through / floor (soft; the floor holds one picture)" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" 1.2
 goal "headless start, ms" "${v[headless]}" 10
 goal "largest save, extra CPU at start, ms" "${v[bigsave]}" 50
-[[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (soft)" "${v[switch]}" 16
+[[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (gl)" "${v[switch]}" 16
 exit 0

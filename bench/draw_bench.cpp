@@ -84,6 +84,9 @@ double cpuMs() {
 double inChild(const std::function<double()>& f) {
   int fd[2];
   if (pipe(fd) != 0) return -1;
+  // The child must not inherit lines not yet written: a library in it may
+  // flush them again on its way out.
+  std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
     close(fd[0]);
