@@ -147,13 +147,24 @@ void AdService::draw(Painter& painter, int width, int height, const Locale& word
   for (auto& [kind, where] : banners_) {
     float y = where == BannerPosition::Top ? 0.f : float(height) - kBannerHeight;
     SDL_FRect r{0, y, float(width), kBannerHeight};
-    painter.fill(r, {250, 210, 60, 235});
-    painter.outline(r, {40, 40, 40, 255});
-    painter.text(words.text("ad.banner"), 34, {30, 30, 30, 255}, r);
+    // The drawn stand-in (hazard stripes round a plate for the words), or a
+    // plain strip when the art is not there.
+    if (painter.image("art/png/ads/test_banner.png", r)) {
+      painter.text(words.text("ad.banner"), 34, {250, 240, 210, 255}, r);
+    } else {
+      painter.fill(r, {250, 210, 60, 235});
+      painter.outline(r, {40, 40, 40, 255});
+      painter.text(words.text("ad.banner"), 34, {30, 30, 30, 255}, r);
+    }
   }
   if (!showing_) return;
   SDL_FRect all{0, 0, float(width), float(height)};
-  painter.fill(all, {30, 60, 120, 250});
+  if (!painter.image(showingKind_ == AdKind::Rewarded ? "art/png/ads/test_rewarded.png"
+                                                      : "art/png/ads/test_interstitial.png",
+                     all))
+    painter.fill(all, {30, 60, 120, 250});
+  // The words on a dark band, legible over any picture.
+  painter.fill({0, float(height) / 2 - 230, float(width), 360}, {10, 10, 20, 200});
   painter.text(words.text(showingKind_ == AdKind::Rewarded ? "ad.rewarded" : "ad.interstitial"), 60,
                {255, 255, 255, 255}, {0, float(height) / 2 - 200, float(width), 120});
   double left = countdownSeconds(showingKind_) - secondsShown();

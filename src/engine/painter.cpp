@@ -326,6 +326,13 @@ void Painter::outline(const SDL_FRect& r, Color c) {
   SDL_RenderDrawRectF(renderer_, &r);
 }
 
+bool Painter::image(const std::string& file, const SDL_FRect& box) {
+  SDL_Texture* t = picture(file);
+  if (!t) return false;
+  copy(t, box, 0);
+  return true;
+}
+
 void Painter::text(const std::string& s, int size, Color c, const SDL_FRect& box) {
   int w = 0, h = 0;
   int wrap = box.w > 8 ? static_cast<int>(box.w) - 4 : 0;

@@ -43,6 +43,8 @@ class Painter {
   void fill(const SDL_FRect& r, Color c);
   void outline(const SDL_FRect& r, Color c);
   void text(const std::string& s, int size, Color c, const SDL_FRect& box);
+  // A picture of the assets (art/png/...) stretched over `box`; false when it cannot be read.
+  bool image(const std::string& file, const SDL_FRect& box);
   SDL_Renderer* renderer() { return renderer_; }
   // The size `s` takes when drawn: `size` points in the fonts of `language`,
   // wrapped at `wrap` pixels (0: one line). This is the layout draw() uses,
