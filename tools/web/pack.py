@@ -72,8 +72,8 @@ def main():
     unused = [p for p in later_patterns if not any(fnmatch.fnmatchcase(d[len("/assets/"):], p) for d, _ in later)]
     if unused:
         print(f"pack.py: {a.later}: no file matches {', '.join(unused)}", file=sys.stderr)
-    for spec in a.font:
-        src, dest = spec.split("@", 1)
+    for font in a.font:
+        src, dest = font.split("@", 1)
         first.append((dest, pathlib.Path(src)))
 
     a.out_dir.mkdir(parents=True, exist_ok=True)
