@@ -18,7 +18,8 @@ def emblem(doc, cx, cy, s, glow=False):
     a crown above."""
     out = []
     if glow:
-        out.append(halo(doc, cx, cy, s * 1.6, GOLD[3], "embglow", 0.8))
+        # Fades to nothing inside the picture, so no edge of it shows.
+        out.append(halo(doc, cx, cy, s * 1.3, GOLD[3], "embglow", 0.8))
     # wreath of leaves
     for side in (-1, 1):
         for i in range(9):
