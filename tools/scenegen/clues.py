@@ -251,7 +251,12 @@ def story_words(sc):
     words_in(sc, "map8_1[1]", "Result heading", "result.heading", (0, 0), (700, 90), 48, "#fff0c8")
     words_in(sc, "map8_1[2]", "Result carried", "result.carried", (0, 0), (900, 60), 30)
     for slot, grade in ((3, "none"), (4, "good"), (5, "perfect")):
-        words_in(sc, "map8_1[%d]" % slot, "Result grade %s" % grade, "result." + grade, (0, 212), (960, 100), 27, "#f0c850")
+        # Gold words on the stone wall read poorly: a dark band under them.
+        band = "Result grade %s band" % grade
+        if "map8_1[%d]" % slot in sc.objects:
+            sc.add({"name": band, "pos": [0, 212], "size": [1000, 100],
+                    "visual": {"shape": "rect", "fill": "#120c08b8"}}, "map8_1[%d]" % slot)
+        words_in(sc, band, "Result grade %s" % grade, "result." + grade, (0, 0), (960, 100), 27, "#f0c850")
     for n in range(1, 11):
         words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -84), (186, 40), 18, "#f0c850")
         words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 18)
