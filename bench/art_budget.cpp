@@ -26,6 +26,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench_game.h"
 #include "app/catalog.h"
 #include "engine/engine.h"
 #include "engine/painter.h"
@@ -62,19 +63,7 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-struct Screen {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Screen() {
-    SDL_Init(SDL_INIT_VIDEO);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Screen() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
+using Screen = kk::bench::SoftScreen;
 
 double floorStart() {
   auto t0 = Clock::now();
@@ -94,39 +83,15 @@ double floorStart() {
   return t;
 }
 
-struct Game {
-  fs::path dir = fs::temp_directory_path() / ("kk-art-bench-" + std::to_string(::getpid()));
-  kk::SceneCatalog catalog = kk::makeCatalog();
-  std::ostringstream trace;
-  Screen screen;
-  std::unique_ptr<kk::engine::Engine> engine;
-  std::unique_ptr<kk::engine::Painter> painter;
-  std::unique_ptr<kk::Host> host;
-  explicit Game(int mapNo) {
-    fs::create_directories(dir);
-    if (mapNo > 0)
-      std::ofstream(dir / "SaveFile.es3") << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )"
-                                          << mapNo << R"(, "OpningDemo": true, "BGMStart": true}})";
-    kk::engine::EngineOptions eo;
-    eo.assetsDir = KK_ASSETS_DIR;
-    engine = std::make_unique<kk::engine::Engine>(eo);
-    painter = std::make_unique<kk::engine::Painter>(eo.assetsDir, screen.renderer);
-    kk::HostOptions ho;
-    ho.assetsDir = KK_ASSETS_DIR;
-    ho.saveDir = dir;
-    ho.backgroundSaves = true;
-    host = std::make_unique<kk::Host>(ho, catalog, trace, engine.get());
-  }
-  ~Game() {
-    host.reset();
-    fs::remove_all(dir);
-  }
+// The screen first, so the painter's textures go before their renderer.
+struct Game : Screen, kk::bench::GameRig {
+  explicit Game(int mapNo) : GameRig("kk-art-bench", mapNo, renderer) {}
   // One frame of the game thread: the host's frame, then the picture.
   double frame(int stepMs = 16) {
     auto t0 = Clock::now();
     host->advance(stepMs);
     painter->draw(*engine);
-    SDL_RenderPresent(screen.renderer);
+    SDL_RenderPresent(renderer);
     return ms(t0, Clock::now());
   }
 };
@@ -153,7 +118,7 @@ double roomChange(std::vector<double>* all) {
     auto t0 = Clock::now();
     g.host->tap(m);
     g.painter->draw(*g.engine);
-    SDL_RenderPresent(g.screen.renderer);
+    SDL_RenderPresent(g.renderer);
     double t = ms(t0, Clock::now());
     // The move's fade and the frames after it, until the room has settled.
     for (int i = 0; i < 60; ++i) t = std::max(t, g.frame());

@@ -22,6 +22,7 @@
 #include "app/catalog.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "bench_game.h"
 #include "engine/painter.h"
 #include "platform/host.h"
 #include "platform/save_store.h"
@@ -31,47 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 1080 x 1920 surface drawn by SDL's software renderer: no display needed.
-struct Screen {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Screen() {
-    SDL_Init(SDL_INIT_VIDEO);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Screen() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  Screen(const Screen&) = delete;
-  Screen& operator=(const Screen&) = delete;
-};
+using Screen = kk::bench::SoftScreen;
 
-struct Game {
-  fs::path dir = fs::temp_directory_path() / ("kk-bench-" + std::to_string(::getpid()));
-  kk::SceneCatalog catalog = kk::makeCatalog();
-  std::ostringstream trace;
-  std::unique_ptr<kk::engine::Engine> engine;
-  std::unique_ptr<kk::Host> host;
-  explicit Game(int mapNo) {
-    fs::create_directories(dir);
-    if (mapNo > 0)
-      std::ofstream(dir / "SaveFile.es3") << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )"
-                                          << mapNo << R"(, "OpningDemo": true, "BGMStart": true}})";
-    kk::engine::EngineOptions eo;
-    eo.assetsDir = KK_ASSETS_DIR;
-    engine = std::make_unique<kk::engine::Engine>(eo);
-    kk::HostOptions ho;
-    ho.assetsDir = KK_ASSETS_DIR;
-    ho.saveDir = dir;
-    ho.backgroundSaves = true;  // as the game runs
-    host = std::make_unique<kk::Host>(ho, catalog, trace, engine.get());
-  }
-  ~Game() {
-    host.reset();  // its save writer finishes before the folder goes
-    fs::remove_all(dir);
-  }
+// The game without a picture: the logic's side of a frame.
+struct Game : kk::bench::GameRig {
+  explicit Game(int mapNo) : GameRig("kk-bench", mapNo, nullptr) {}
 };
 
 void ColdStartToTitle(benchmark::State& state) {

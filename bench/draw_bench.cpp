@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_game.h"
 #include "app/catalog.h"
 #include "engine/engine.h"
 #include "engine/painter.h"
@@ -132,34 +133,15 @@ struct Screen {
   }
 };
 
-struct Game {
-  fs::path dir = fs::temp_directory_path() / ("kk-draw-bench-" + std::to_string(::getpid()));
-  kk::SceneCatalog catalog = kk::makeCatalog();
-  std::ostringstream trace;
-  Screen screen;
-  std::unique_ptr<kk::engine::Engine> engine;
-  std::unique_ptr<kk::engine::Painter> painter;
-  std::unique_ptr<kk::Host> host;
-  Game(int mapNo, bool gl = useGl) : screen(gl) {
-    fs::create_directories(dir);
-    if (mapNo > 0)
-      std::ofstream(dir / "SaveFile.es3") << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )"
-                                          << mapNo << R"(, "OpningDemo": true, "BGMStart": true}})";
+// The screen first, so the painter's textures go before their renderer.
+struct Game : Screen, kk::bench::GameRig {
+  Game(int mapNo, bool gl = useGl) : Screen(gl), GameRig("kk-draw-bench", mapNo, renderer, windowLike()) {}
+  // The window parses the other scenes ahead and readies the game's first pictures during the title.
+  static kk::engine::EngineOptions windowLike() {
     kk::engine::EngineOptions eo;
-    eo.assetsDir = KK_ASSETS_DIR;
-    eo.parseAhead = true;  // as the window does
+    eo.parseAhead = true;
     eo.nextScene = {{"TitleScene", "GameScene"}};
-    engine = std::make_unique<kk::engine::Engine>(eo);
-    painter = std::make_unique<kk::engine::Painter>(eo.assetsDir, screen.renderer);
-    kk::HostOptions ho;
-    ho.assetsDir = KK_ASSETS_DIR;
-    ho.saveDir = dir;
-    ho.backgroundSaves = true;
-    host = std::make_unique<kk::Host>(ho, catalog, trace, engine.get());
-  }
-  ~Game() {
-    host.reset();
-    fs::remove_all(dir);
+    return eo;
   }
   // One frame of the game thread: the host's frame, then the picture.
   double frame(int stepMs = 16) {
@@ -167,7 +149,7 @@ struct Game {
     host->advance(stepMs);
     const double t1 = threadMs();
     painter->draw(*engine);
-    SDL_RenderPresent(screen.renderer);
+    SDL_RenderPresent(renderer);
     const double t2 = threadMs();
     if (getenv("KK_FRAME_LOG") && t2 - t0 > 8) fprintf(stderr, "frame host %.2f draw %.2f\n", t1 - t0, t2 - t1);
     return t2 - t0;
@@ -180,7 +162,7 @@ constexpr int kRooms[] = {1, 2, 3, 4, 9, 10, 11, 12, 14, 15};
 // allocations per frame instead when set.
 double roomFrame(int room, bool gl, bool allocs) {
   Game g(room, gl);
-  if (!g.screen.renderer) return -1;
+  if (!g.renderer) return -1;
   g.host->loadScene("GameScene");
   g.frame(0);
   g.host->advance(4000);  // past the start-up fade
@@ -281,7 +263,7 @@ double roomChange() {
     const double t0 = threadMs();
     g.host->tap(m);
     g.painter->draw(*g.engine);
-    SDL_RenderPresent(g.screen.renderer);
+    SDL_RenderPresent(g.renderer);
     worst = std::max(worst, threadMs() - t0);
     for (int i = 0; i < 60; ++i) worst = std::max(worst, g.frame());
   }
