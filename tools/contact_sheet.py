@@ -210,7 +210,9 @@ def run_shot(kingskey, outdir, shot):
 # adverts are drawn there only. Each: id, caption, seconds to run, then taps
 # as (delay, x, y) in logical pixels (the hint button, then the watch control).
 WINDOW_SHOTS = [("advert_banner", "test advert: the bottom banner", 6, []),
-                ("advert_rewarded", "test advert: the hint's rewarded advert", 9,
+                ("advert_rewarded", "test advert: the hint's rewarded advert", 7,
+                 [(2.5, 1002, 210), (1.5, 740, 1060)]),
+                ("advert_rewarded_done", "test advert: the rewarded advert once it can be closed", 12,
                  [(2.5, 1002, 210), (1.5, 740, 1060)])]
 WINDOW_SCRIPT = r"""
 kk=$1; save=$2; png=$3; quit=$4; shift 4

@@ -12,7 +12,9 @@ namespace kk::engine {
 namespace {
 constexpr int64_t kLoadAnswerMs = 300;
 constexpr float kBannerHeight = 120;
-SDL_FRect closeBox(int width) { return {float(width) - 220, 60, 180, 110}; }
+// The close control of a full-screen advert: top right, inside the drawn
+// frame and below the strip a notch may cover, large enough for a thumb.
+SDL_FRect closeBox(int width) { return {float(width) - 300, 130, 220, 170}; }
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -174,7 +176,10 @@ void AdService::draw(Painter& painter, int width, int height, const Locale& word
     if (auto at = countdown.find("{n}"); at != std::string::npos)
       countdown.replace(at, 3, std::to_string(static_cast<int>(std::ceil(left))));
     painter.text(countdown, 44, {220, 220, 220, 255}, {0, float(height) / 2, float(width), 100});
-    painter.outline(b, {120, 120, 120, 255});
+    // The close control's place, dimmed until it works.
+    painter.fill(b, {50, 50, 58, 230});
+    painter.outline(b, {150, 150, 150, 255});
+    painter.text("×", 72, {150, 150, 150, 255}, b);
   } else {
     painter.fill(b, {240, 240, 240, 255});
     painter.text(words.text("ad.close"), 44, {20, 20, 20, 255}, b);

@@ -93,7 +93,7 @@ TEST(AdService, AWatchedRewardedAdvertRewardsAfterItsCountdownThenCloses) {
   const double countdown = AdService::countdownSeconds(AdKind::Rewarded);
   EXPECT_EQ(b.play(ads, countdown - 0.1), 0u);
   // A tap on the close control before the countdown ends is swallowed.
-  EXPECT_TRUE(ads.tap(880, 100, 1000, 1000));
+  EXPECT_TRUE(ads.tap(810, 215, 1000, 1000));
   EXPECT_TRUE(ads.takesTaps());
   b.play(ads, 0.1);
   EXPECT_EQ(b.play(ads, 0.02), 1u);
@@ -102,9 +102,12 @@ TEST(AdService, AWatchedRewardedAdvertRewardsAfterItsCountdownThenCloses) {
   // A tap beside the close control is taken but closes nothing.
   EXPECT_TRUE(ads.tap(100, 500, 1000, 1000));
   EXPECT_TRUE(ads.takesTaps());
-  EXPECT_TRUE(ads.tap(880, 100, 1000, 1000));
+  // Nor does one in the top strip a notch may cover, above the control.
+  EXPECT_TRUE(ads.tap(880, 60, 1000, 1000));
+  EXPECT_TRUE(ads.takesTaps());
+  EXPECT_TRUE(ads.tap(810, 215, 1000, 1000));
   EXPECT_FALSE(ads.takesTaps());
-  EXPECT_FALSE(ads.tap(880, 100, 1000, 1000)) << "with no advert up, taps go to the game";
+  EXPECT_FALSE(ads.tap(810, 215, 1000, 1000)) << "with no advert up, taps go to the game";
   ads.advanceTo(b.g.host().nowMs());
   ads.settle();
   EXPECT_EQ(b.play(ads, 0.02), 1u);
