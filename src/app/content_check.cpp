@@ -73,6 +73,9 @@ struct Recorder {
   std::set<std::string> seenThisRun;
   std::string currentTap;                 // the tap handler whose own steps are being read
   bool recordTap = false;
+  bool recordArrows = false;              // follow the panel and the move arrows
+  std::string panel;
+  std::set<int> arrows;
 
   void line(std::string_view l) {
     // "TIME VERB ARGS"
@@ -94,6 +97,15 @@ struct Recorder {
       return;
     }
     if (!inScene) return;
+    if (recordArrows) {
+      if (verb == "panel") panel = args;
+      if ((verb == "show" || verb == "hide") && splitSlot(args, name, index) && name == "MoveButton") {
+        if (verb == "show")
+          arrows.insert(index);
+        else
+          arrows.erase(index);
+      }
+    }
     if (recordTap && !currentTap.empty() && verb != "schedule" && verb != "save" && verb != "log") {
       auto& ops = facts.tapOps[currentTap];
       if (ops.size() < 400) ops.push_back(verb + " " + args);
@@ -155,7 +167,7 @@ void applyState(Host& host, int state, int mapNo) {
 
 void discoverScene(const SceneCatalog& catalog, const fs::path& assetsDir, const std::string& scene,
                    SceneFacts& facts) {
-  Recorder rec{facts, scene, false, false, {}, {}, false};
+  Recorder rec{facts, scene, false, false, {}, {}, false, false, {}, {}};
   LineSink sink([&](std::string_view l) { rec.line(l); });
   std::ostream trace(&sink);
   fs::path saveDir = scratchFolder() / ("kingskey-discovery-" + std::to_string(::getpid()));
@@ -222,6 +234,27 @@ void discoverScene(const SceneCatalog& catalog, const fs::path& assetsDir, const
     }
   }
   rec.firstRun = false;
+
+  // The arrows each room shows: the room display drawn in every room, once
+  // with every saved flag set (every way open) and once with every one clear.
+  if (std::any_of(methods.begin(), methods.end(), [](auto& m) { return m == "DisplayMap"; })) {
+    for (int32_t room : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15})
+      for (bool set : {true, false}) {
+        fresh();
+        host.advance(9000);
+        auto* gm = host.find<GameManager>();
+        if (!gm) continue;
+        for (std::string_view n : GameManager::savedFlagNames())
+          if (bool* f = gm->flag(n)) *f = set;
+        gm->MapNo = room;
+        rec.recordArrows = true;
+        rec.panel.clear();
+        rec.arrows.clear();
+        host.call("DisplayMap");
+        rec.recordArrows = false;
+        if (!rec.panel.empty()) facts.roomArrows[rec.panel].insert(rec.arrows.begin(), rec.arrows.end());
+      }
+  }
 
   // Every method in several states, with the chains they start run out.
   const int states = scene == "GameScene" ? 7 : 2;
@@ -376,8 +409,18 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
     for (auto& [bank, entries] : s.soundBanks)
       for (auto& e : entries)
         if (e && fileMissing(*e)) report(scene, "sound bank " + bank + ": " + *e + " is missing");
-    // What a player sees and taps: sizes, safe strips, pictures, words.
-    problems += checkScreens(scene, s, assetsDir, words, out);
+    // What a player sees and taps: sizes, safe strips, pictures, words. The
+    // room on screen at a panel position (x, y) is the panel's child at
+    // (-x, -y).
+    ScreenRules rules;
+    if (int panel = s.find("panelMaps"); panel >= 0)
+      for (auto& [at, arrows] : f.roomArrows) {
+        double x = 0, y = 0;
+        std::istringstream(at) >> x >> y;
+        for (const Object& o : s.objects)
+          if (o.parent == panel && o.x == -x && o.y == -y) rules.roomArrows[o.name] = arrows;
+      }
+    problems += checkScreens(scene, s, assetsDir, words, out, rules);
   }
   Locale locale;
   std::vector<std::string> localeProblems;

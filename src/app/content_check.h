@@ -32,6 +32,10 @@ struct SceneFacts {
   std::map<std::string, int> shownFirst, hiddenFirst;
   // The operations a tap handler performs itself, from a fresh scene.
   std::map<std::string, std::vector<std::string>> tapOps;
+  // The move arrows (MoveButton slots) the room display shows in each room,
+  // by the room panel's position there ("x y z"), over a game with every
+  // saved flag set and one with every saved flag clear.
+  std::map<std::string, std::set<int>> roomArrows;
 };
 
 using Discovery = std::map<std::string, SceneFacts>;

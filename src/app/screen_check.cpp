@@ -102,23 +102,35 @@ std::vector<int> lineage(const SceneData& s, int i) {
 // each lies in a different slot of the groups (the looks of one place, the
 // views of one close-up, the rooms: the logic shows one at a time). Where a
 // panel that swallows taps lies over the earlier control across the whole
-// overlap, the earlier one is out of reach while the later shows. Which of
-// the four arrows a room shows is the logic's (a room shows only its ways
-// out), so the arrows are not weighed against what lies in the rooms.
-void reportOverlaps(const SceneData& s, const std::vector<int>& controls,
+// overlap, the earlier one is out of reach while the later shows. A move
+// arrow is weighed against the controls of the rooms that show it (the
+// room display shows a room only its ways out).
+void reportOverlaps(const SceneData& s, const std::vector<int>& controls, const ScreenRules& rules,
                     const std::function<void(const std::string&)>& report) {
-  std::vector<char> slot(s.objects.size(), 0), arrow(s.objects.size(), 0);
+  std::vector<char> slot(s.objects.size(), 0);
+  std::vector<int> arrow(s.objects.size(), -1);
   for (const auto& [name, slots] : s.groups)
-    for (int i : slots)
-      if (i >= 0) {
-        slot[i] = 1;
-        if (name == "MoveButton") arrow[i] = 1;
+    for (size_t k = 0; k < slots.size(); ++k)
+      if (slots[k] >= 0) {
+        slot[slots[k]] = 1;
+        if (name == "MoveButton") arrow[slots[k]] = static_cast<int>(k);
       }
-  auto inRoom = [&](const std::vector<int>& line) {
-    return std::any_of(line.begin(), line.end(), [&](int k) { return s.objects[k].name == "panelMaps"; });
+  // The room of the room panel a control lies in, or -1.
+  auto roomOf = [&](const std::vector<int>& line) {
+    for (size_t k = 1; k < line.size(); ++k)
+      if (s.objects[line[k - 1]].name == "panelMaps") return line[k];
+    return -1;
   };
-  auto onArrow = [&](const std::vector<int>& line) {
-    return std::any_of(line.begin(), line.end(), [&](int k) { return arrow[k] != 0; });
+  // The deepest move arrow slot a control lies in, or -1.
+  auto arrowOf = [&](const std::vector<int>& line) {
+    int found = -1;
+    for (int k : line)
+      if (arrow[k] > 0) found = arrow[k];
+    return found;
+  };
+  auto shows = [&](int room, int a) {
+    auto r = rules.roomArrows.find(s.objects[room].name);
+    return r != rules.roomArrows.end() && r->second.count(a) > 0;
   };
   for (size_t a = 0; a < controls.size(); ++a) {
     const int i = controls[a];
@@ -136,7 +148,8 @@ void reportOverlaps(const SceneData& s, const std::vector<int>& controls,
       if (shared < li.size() && shared < lj.size() && slot[li[shared]] && slot[lj[shared]]) continue;
       // Rooms lie side by side on the room panel, which shows one at a time.
       if (shared > 0 && s.objects[li[shared - 1]].name == "panelMaps") continue;
-      if ((inRoom(li) && onArrow(lj)) || (inRoom(lj) && onArrow(li))) continue;
+      const int ri = roomOf(li), rj = roomOf(lj), ai = arrowOf(li), aj = arrowOf(lj);
+      if ((ri >= 0 && aj > 0 && !shows(ri, aj)) || (rj >= 0 && ai > 0 && !shows(rj, ai))) continue;
       bool covered = false;
       for (size_t k = shared; k < lj.size() && !covered; ++k) {
         const int c = lj[k];
@@ -190,7 +203,7 @@ int checkScreens(const std::string& scene, const SceneData& s, const fs::path& a
     if (!pictured) report("control " + o.name + " has no picture");
     controls.push_back(i);
   }
-  reportOverlaps(s, controls, report);
+  reportOverlaps(s, controls, rules, report);
   for (const auto& [list, looks] : s.pictureLists)
     for (const auto& v : looks)
       if (v && !v->text.empty() && !digitsOnly(v->text)) report("picture list " + list + " shows \"" + v->text + "\"");

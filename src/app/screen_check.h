@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "engine/scene_data.h"
@@ -18,6 +19,11 @@ struct ScreenRules {
   double minSide = 144;
   double safeTop = 120;     // the top banner (the notch needs 100)
   double safeBottom = 120;  // the bottom banner (the gesture bar needs 60)
+  // The move arrows (MoveButton slots) each room of the room panel can
+  // show, by the room's object name, as the room display decides them. An
+  // arrow is weighed against the controls of the rooms that can show it;
+  // a room not listed shows none.
+  std::map<std::string, std::set<int>> roomArrows;
 };
 
 // Reports each breach as one line "SCENE: ..." and returns how many.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/screen_check.h"
@@ -18,7 +19,7 @@ const std::string kRuby = R"("art/png/items/item01_A.png")";
 const std::string kCopy = R"("art/png/items/item01_B.png")";
 
 // One scene of the given objects; returns what the check reports.
-std::string check(const std::string& objects, const std::string& groups = "{}") {
+std::string check(const std::string& objects, const std::string& groups = "{}", const ScreenRules& rules = {}) {
   fs::path file = fs::temp_directory_path() / ("kk_screen_check_" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << R"({"name": "T", "size": [1080, 1920], "objects": [)" << objects
                       << R"(], "groups": )" << groups << "}";
@@ -28,7 +29,7 @@ std::string check(const std::string& objects, const std::string& groups = "{}") 
   fs::remove(file);
   std::map<std::string, std::string> words{{"ui.close", "Close"}, {"bad.key", "map1_1[3]"}};
   std::ostringstream out;
-  int n = checkScreens("T", s, KK_ASSETS_DIR, words, out);
+  int n = checkScreens("T", s, KK_ASSETS_DIR, words, out, rules);
   EXPECT_EQ(n == 0, out.str().empty());
   return out.str();
 }
@@ -130,6 +131,38 @@ TEST(ScreenCheck, ControlsThatOverlapOnTheScreenAreReportedWhateverTheirParents)
   }
   EXPECT_NE(check(panelWithView("[400, 580]", false)).find("controls page close and view close overlap"),
             std::string::npos);
+}
+
+// A room on the room panel with a plaque at the top of its wall, and the
+// up arrow over the room: the two overlap where the room shows its way up.
+TEST(ScreenCheck, AMoveArrowOverlapsTheControlsOfTheRoomsThatShowIt) {
+  const std::string pic = R"({"picture": )" + kRuby + "}";
+  const std::string objects =
+      R"({"name": "panelMaps", "children": [{"name": "Hall", "pos": [0, 4000], "size": [1060, 1500], "visual": )" +
+      pic + R"(, "children": [)" + control("plaque", "[0, 430]", "[202, 200]", pic) + "," +
+      control("pedestal", "[-425, 40]", "[144, 180]", pic) + R"(]}]}, {"name": "arrows", "children": [)" +
+      control("left", "[-455, 40]", "[160, 160]", pic) + "," + control("up", "[0, 585]", "[160, 160]", pic) + "]}";
+  const std::string groups = R"({"MoveButton": ["arrows", "left", null, "up"]})";
+  struct Case {
+    const char* what;
+    std::set<int> shown;  // the arrows the hall shows
+    bool plaque, pedestal;
+  };
+  const Case cases[] = {
+      {"the hall shows its way up over the plaque", {3}, true, false},
+      {"the hall shows no arrow", {}, false, false},
+      {"the hall shows the left arrow over a pedestal", {1}, false, true},
+  };
+  for (const Case& c : cases) {
+    ScreenRules rules;
+    rules.roomArrows["Hall"] = c.shown;
+    std::string said = check(objects, groups, rules);
+    EXPECT_EQ(said.find("controls plaque and up overlap") != std::string::npos, c.plaque) << c.what << ":\n" << said;
+    EXPECT_EQ(said.find("controls pedestal and left overlap") != std::string::npos, c.pedestal)
+        << c.what << ":\n" << said;
+  }
+  // A room the display never draws shows no arrow.
+  EXPECT_EQ(check(objects, groups), "");
 }
 
 TEST(ScreenCheck, InternalNamesAreToldFromWords) {

@@ -233,7 +233,10 @@ def switch_room():
                       f"{n(cy + r * 0.55 * math.sin(math.radians(a)))}", stroke=INK, stroke_width=8)
                  for a in (0, 60, 120, 180, 240, 300)], opacity=0.9))
     d.add(rect(250, 700, 580, 22, fill=iron(d), stroke=INK, stroke_width=3))
-    d.add(torch(d, W / 2, 420))
+    # two torches between the gears, below the row of plaques, clear of the
+    # key box in the middle
+    d.add(torch(d, W / 2 - 130, 470))
+    d.add(torch(d, W / 2 + 130, 470))
     d.add(flagstones(d, 902, light="#5a4038", dark="#2a1a16", key="floor_r"))
     return d
 

@@ -348,8 +348,10 @@ def switch_room(sc):
     r.deco("keystand", 0, -300, 150)
     r.control("PushButton_Map4_1_Use05_1", 0, -300, 150, 213)
     r.held((16, 17), 5, 0, -238, 72)
+    # The three plaques in a row under the iron rail, the middle one clear
+    # of the way up above it.
     for handler, x in (("WallLeft", -290), ("WallTop", 0), ("WallRight", 290)):
-        r.control("PushButton_Map4_1_" + handler, x, 430 if x else 450, 202, MIN, "plaque")
+        r.control("PushButton_Map4_1_" + handler, x, 425, 202, MIN, "plaque")
     hide_rest(r, ())
 
 
