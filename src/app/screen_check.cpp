@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <regex>
@@ -41,24 +42,39 @@ bool developerOnly(const SceneData& s, int i) {
 
 // Where an object's box lies on the screen (x right, y down, origin top
 // left) while its room or panel is shown: the room panel brings the shown
-// room to the middle of the screen.
+// room to the middle of the screen. A parent's scale shrinks or grows its
+// children's offsets and boxes, as the engine draws and hit-tests them.
 struct Box {
   double left, top, right, bottom;
 };
 
 Box screenBox(const SceneData& s, int i) {
-  double x = 0, y = 0;
+  std::vector<int> chain;  // from the object up to the root, or up to its room
+  bool inRoom = false;
   for (int p = i; p >= 0; p = s.objects[p].parent) {
     const Object& o = s.objects[p];
-    if (o.parent >= 0 && s.objects[o.parent].name == "panelMaps") break;
     if (o.name == "panelMaps") break;
-    x += o.x;
-    y += o.y;
+    chain.push_back(p);
+    if (o.parent >= 0 && s.objects[o.parent].name == "panelMaps") {
+      inRoom = true;
+      break;
+    }
+  }
+  double x = 0, y = 0, scale = 1;
+  for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+    const Object& o = s.objects[*k];
+    // A room lies at the middle of the screen while it is shown.
+    if (!(inRoom && k == chain.rbegin())) {
+      x += o.x * scale;
+      y += o.y * scale;
+    }
+    scale *= o.scale;
   }
   const Object& o = s.objects[i];
+  const double w = o.w * std::abs(scale), h = o.h * std::abs(scale);
   double cx = s.width / 2.0 + x, cy = s.height / 2.0 - y;
-  double left = cx - o.anchorX * o.w, top = cy - (1 - o.anchorY) * o.h;
-  return {left, top, left + o.w, top + o.h};
+  double left = cx - o.anchorX * w, top = cy - (1 - o.anchorY) * h;
+  return {left, top, left + w, top + h};
 }
 
 bool transparent(const Visual& v) { return v.kind == Visual::Kind::Shape && v.fill.a == 0 && v.line.a == 0; }
@@ -191,10 +207,13 @@ int checkScreens(const std::string& scene, const SceneData& s, const fs::path& a
     if (developerOnly(s, i)) continue;
     checkText(o, o.visual);
     if (o.onTap.empty()) continue;
-    if (o.w < rules.minSide || o.h < rules.minSide)
-      report("control " + o.name + " is " + std::to_string(int(o.w)) + " x " + std::to_string(int(o.h)) +
-             ", smaller than " + std::to_string(int(rules.minSide)) + " x " + std::to_string(int(rules.minSide)));
     Box b = screenBox(s, i);
+    // The size a finger meets: the box as drawn, its parents' scales applied.
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    if (w < rules.minSide - 0.01 || h < rules.minSide - 0.01)
+      report("control " + o.name + " is " + std::to_string(int(std::lround(w))) + " x " +
+             std::to_string(int(std::lround(h))) + " on the screen, smaller than " + std::to_string(int(rules.minSide)) +
+             " x " + std::to_string(int(rules.minSide)));
     if (b.top < rules.safeTop || b.bottom > s.height - rules.safeBottom)
       report("control " + o.name + " reaches into the banner strips (" + std::to_string(int(b.top)) + " to " +
              std::to_string(int(b.bottom)) + ")");

@@ -56,6 +56,12 @@ TEST(ScreenCheck, EachBreachOfThePhoneRulesIsReported) {
       {"just clear of both strips", control("top", "[0, 768]", "[144, 144]", pic) + "," +
                                         control("foot", "[0, -768]", "[144, 144]", pic),
        ""},
+      {"shrunk by its parent's scale",
+       R"({"name": "half", "scale": 0.5, "children": [)" + control("shrunk", "[0, 0]", "[200, 200]", pic) + "]}",
+       "control shrunk is 100 x 100 on the screen"},
+      {"carried into the top strip by its parent's scale",
+       R"({"name": "double", "scale": 2, "children": [)" + control("carried", "[0, 400]", "[144, 144]", pic) + "]}",
+       "control carried reaches into"},
       {"a plain shape", control("box", "[0, 0]", "[144, 144]", R"({"shape": "rect"})"), "control box has no picture"},
       {"a literal text", R"({"name": "t", "visual": {"text": "Room 1 - map1_1[0]"}})", "without a locale key"},
       {"a number is fine", R"({"name": "n", "visual": {"shape": "ellipse", "label": "7"}})", ""},
