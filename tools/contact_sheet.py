@@ -11,7 +11,9 @@ pages, the escape and the result room (with the treasures and with the
 copies), and the three endings; then the screens with the most words once
 in each of the seven languages side by side, so that text running out of
 its box or a glyph the fonts lack shows. Adverts are answered (--ads fill);
-the stand-in advert screens themselves are drawn by the windowed game only.
+the stand-in banner and the hint's rewarded advert are drawn by the windowed
+game under a virtual screen, the full-screen adverts in every language by
+kk_advert_shots (built beside the game).
 With --ocr every shot is read by tesseract and any word that looks
 like an internal name (a slot, a handler, a group) is listed.
 
@@ -246,6 +248,25 @@ def run_window_shot(kingskey, outdir, shot):
         return sid, caption, run.returncode, []
 
 
+# The full-screen adverts drawn by kk_advert_shots (the headless runner does
+# not draw adverts, and no control of the game shows the interstitial): each
+# while it counts down and once it can be closed, in every language.
+ADVERT_SCREENS = [("interstitial", "test advert: full screen, counting down"),
+                  ("interstitial_done", "test advert: full screen, can be closed"),
+                  ("rewarded", "test advert: rewarded, counting down"),
+                  ("rewarded_done", "test advert: rewarded, can be closed")]
+
+
+def run_advert_shots(tool, outdir, language, prefix):
+    """(id, caption, rc, faults) of the four advert screens in one language."""
+    if not os.path.exists(tool):
+        return [(prefix + n, c, 1, ["no " + tool]) for n, c in ADVERT_SCREENS]
+    run = subprocess.run([tool, ASSETS, language, os.path.join(outdir, prefix)], capture_output=True, text=True)
+    faults = [l for l in run.stderr.splitlines() if l.strip()]
+    return [(prefix + n, ("%s: " % language if prefix.startswith("lang_") else "") + c, run.returncode, faults)
+            for n, c in ADVERT_SCREENS]
+
+
 def ocr(png):
     try:
         text = subprocess.run(["tesseract", png, "-", "-l", "eng"], capture_output=True, text=True).stdout
@@ -275,6 +296,10 @@ def main():
         results = list(pool.map(lambda s: run_shot(args.kingskey, args.out, s), todo))
         windowed = [s for s in WINDOW_SHOTS if not args.only or args.only in s[0]]
         results += list(pool.map(lambda s: run_window_shot(args.kingskey, args.out, s), windowed))
+        tool = os.path.join(os.path.dirname(args.kingskey), "kk_advert_shots")
+        runs = [("English", "advert_")] + [(lang, "lang_%s_advert_" % lang) for lang in LANGUAGES]
+        for found in pool.map(lambda r: run_advert_shots(tool, args.out, *r), runs):
+            results += [f for f in found if not args.only or args.only in f[0]]
     rows = []
     bad = 0
     for sid, caption, rc, faults in results:

@@ -14,7 +14,7 @@ constexpr int64_t kLoadAnswerMs = 300;
 constexpr float kBannerHeight = 120;
 // The close control of a full-screen advert: top right, inside the drawn
 // frame and below the strip a notch may cover, large enough for a thumb.
-SDL_FRect closeBox(int width) { return {float(width) - 300, 130, 220, 170}; }
+SDL_FRect closeBox(int width) { return {float(width) - 330, 130, 250, 170}; }
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -167,8 +167,9 @@ void AdService::draw(Painter& painter, int width, int height, const Locale& word
     painter.fill(all, {30, 60, 120, 250});
   // The words on a dark band, legible over any picture.
   painter.fill({0, float(height) / 2 - 230, float(width), 360}, {10, 10, 20, 200});
+  // Inside the frame's side stripes, a long title wrapping in two lines.
   painter.text(words.text(showingKind_ == AdKind::Rewarded ? "ad.rewarded" : "ad.interstitial"), 60,
-               {255, 255, 255, 255}, {0, float(height) / 2 - 200, float(width), 120});
+               {255, 255, 255, 255}, {90, float(height) / 2 - 200, float(width) - 180, 120});
   double left = countdownSeconds(showingKind_) - secondsShown();
   SDL_FRect b = closeBox(width);
   if (left > 0) {
@@ -182,7 +183,7 @@ void AdService::draw(Painter& painter, int width, int height, const Locale& word
     painter.text("×", 72, {150, 150, 150, 255}, b);
   } else {
     painter.fill(b, {240, 240, 240, 255});
-    painter.text(words.text("ad.close"), 44, {20, 20, 20, 255}, b);
+    painter.text(words.text("ad.close"), 40, {20, 20, 20, 255}, b);
   }
 }
 
