@@ -9,8 +9,10 @@ namespace kk::collection {
 
 namespace {
 
-// Page p: slot 0 the page, slot n picture n, slot 10 the picture view,
-// slot 20 the list; `open` says the page has been opened.
+namespace gallery = slot::gallery;
+
+// A page of the gallery (its slots in slot::gallery); `open` says the page
+// has been opened.
 struct Page {
   Group group;
   Flag open;
@@ -45,8 +47,8 @@ std::string displayCall(int n) { return "GalleryDisplay" + twoDigits(n); }
 
 void openPage(GameManager& gm, const Page& p) {
   gm.sound(ref::SE_UI, se::ui::OpenPanel);
-  gm.show(p.group, 0);
-  gm.show(p.group, 20);
+  gm.show(p.group, slot::closeup::Panel);
+  gm.show(p.group, gallery::List);
   gm.*p.open = true;
 }
 
@@ -55,23 +57,23 @@ void showPicture(GameManager& gm, int page, int n) {
   if (page == 1) {
     gm.sound(ref::SE_UI, se::ui::OpenPanel);
     gm.clip(p.entries[n - 1], "CI_Medal_Tap01");
-    gm.hide(p.group, 20);
-    gm.show(p.group, 10);
+    gm.hide(p.group, gallery::List);
+    gm.show(p.group, gallery::PictureView);
     // The two extra elements of the picture view reward the full set.
     if (gm.flag_MedalFull) {
-      gm.show(p.group, 11);
-      gm.show(p.group, 12);
+      gm.show(p.group, gallery::FullSetA);
+      gm.show(p.group, gallery::FullSetB);
     } else {
-      gm.hide(p.group, 11);
-      gm.hide(p.group, 12);
+      gm.hide(p.group, gallery::FullSetA);
+      gm.hide(p.group, gallery::FullSetB);
     }
   } else {
     gm.clip(p.entries[n - 1]);
     gm.sound(ref::SE_UI, se::ui::OpenPanel);
-    gm.hide(p.group, 20);
-    gm.show(p.group, 10);
+    gm.hide(p.group, gallery::List);
+    gm.show(p.group, gallery::PictureView);
   }
-  gm.show(p.group, n);
+  gm.show(p.group, gallery::Picture(n));
   gm.schedule(displayCall(n), 0.01);
 }
 
@@ -89,7 +91,7 @@ void arrow(GameManager& gm, Arrow dir) {
     if (!(gm.*p.open)) continue;
     for (int n = 1; n <= 9; ++n) {
       if (!(gm.*kDisplayed[n - 1])) continue;
-      gm.hide(p.group, n);
+      gm.hide(p.group, gallery::Picture(n));
       const int next = dir == Arrow::Right ? n % 9 + 1 : (n + 7) % 9 + 1;
       gm.schedule(pictureHandler(p, next), 0.1);
     }
@@ -99,19 +101,19 @@ void arrow(GameManager& gm, Arrow dir) {
 void closePicture(GameManager& gm) {
   gm.sound(ref::SE_UI, se::ui::Close);
   for (const Page& p : kPages)
-    for (int slot = 1; slot <= 10; ++slot) gm.hide(p.group, slot);
-  for (const Page& p : kPages) gm.show(p.group, 20);
+    for (int s = gallery::Picture(1); s <= gallery::PictureView; ++s) gm.hide(p.group, s);
+  for (const Page& p : kPages) gm.show(p.group, gallery::List);
   collectIconUpdate(gm);
 }
 
 void closeGallery(GameManager& gm) {
   gm.sound(ref::SE_UI, se::ui::Close);
-  for (const Page& p : kPages) gm.hide(p.group, 0);
+  for (const Page& p : kPages) gm.hide(p.group, slot::closeup::Panel);
   for (Flag f : kDisplayed) gm.*f = false;
   for (const Page& p : kPages) gm.*p.open = false;
   // Opened from the collection button: the settings panel goes too.
   if (gm.flag_inCollect01) {
-    gm.hide(ref::CI_Setting, 0);
+    gm.hide(ref::CI_Setting, slot::closeup::Panel);
     gm.schedule("inCollect01", 0.1);
   }
 }
@@ -122,11 +124,11 @@ void openPage1(GameManager& gm) {
   openPage(gm, kPages[0]);
   for (int n = 1; n <= 9; ++n) {
     if (gm.*kMedalFlags[n - 1]) {
-      gm.hide(ref::CI_Gallery01, 20 + n);
-      gm.show(ref::CI_Gallery01, 30 + n);
+      gm.hide(ref::CI_Gallery01, gallery::MedalLocked(n));
+      gm.show(ref::CI_Gallery01, gallery::MedalFound(n));
     } else {
-      gm.show(ref::CI_Gallery01, 20 + n);
-      gm.hide(ref::CI_Gallery01, 30 + n);
+      gm.show(ref::CI_Gallery01, gallery::MedalLocked(n));
+      gm.hide(ref::CI_Gallery01, gallery::MedalFound(n));
     }
   }
   medalFullCheck(gm);

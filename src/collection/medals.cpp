@@ -41,8 +41,8 @@ void pickUp(GameManager& gm, int n) {
   gm.hide(m.closeUp, m.object);
   // The gallery opens at once so that the player sees the medal arrive.
   gm.schedule("PushButton_UI_CollectON", 0.1);
-  gm.hide(ref::CI_Gallery01, 20 + n);
-  gm.show(ref::CI_Gallery01, 30 + n);
+  gm.hide(ref::CI_Gallery01, slot::gallery::MedalLocked(n));
+  gm.show(ref::CI_Gallery01, slot::gallery::MedalFound(n));
   gm.clip(m.onClip, "CI_Medal_ON01");
   gm.schedule("MakeSavePoint", 0.2);
 }
@@ -53,7 +53,7 @@ void collectionButton(GameManager& gm) {
     return;
   }
   gm.flag_inCollect01 = true;
-  gm.show(ref::CI_Setting, 0);
+  gm.show(ref::CI_Setting, slot::closeup::Panel);
   // The panel's icon tweens are looked up here in the engine; the lookup
   // itself changes nothing on screen, so the port has no call for it.
   showSettingsGrade(gm);
@@ -77,7 +77,7 @@ void medalFullCheck(GameManager& gm) {
 }
 
 void collectIconUpdate(GameManager& gm) {
-  if (gm.flag_MedalStart) gm.show(ref::UpperUI, 6);
+  if (gm.flag_MedalStart) gm.show(ref::UpperUI, slot::upper_bar::Collection);
 }
 
 void registerMedals(GameManager& gm) {

@@ -6,6 +6,7 @@
 
 #include "core/game_fields.def"
 #include "core/refs.h"
+#include "core/room_slots.h"
 #include "core/sounds.h"
 
 namespace kk::ref {

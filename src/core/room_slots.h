@@ -131,6 +131,158 @@ inline constexpr int HallKeyA = 102;       // ... holding variant A
 inline constexpr int HallKeyB = 103;       // ... or B
 }  // namespace key_socket
 
+// The eye sockets' close-ups on the first floor's right walls (CI_Use01 ... CI_Use04).
+namespace eye_closeup {
+inline constexpr int View = 1;    // the right wall's view
+inline constexpr int Button = 2;  // the socket's button
+inline constexpr int EyeA = 3;    // the socket holding variant A
+inline constexpr int EyeB = 4;    // ... or B
+}  // namespace eye_closeup
+
+// The box stands' close-ups in the gate rooms (CI_Use06 ... CI_Use09).
+namespace stand_closeup {
+inline constexpr int View = 1;    // the stand's view
+inline constexpr int Button = 4;  // the stand's button
+inline constexpr int StandA = 5;  // the stand holding variant A
+inline constexpr int StandB = 6;  // ... or B
+}  // namespace stand_closeup
+
+// The two screens of the escape run (map6_1, then map7_1).
+namespace escape_rooms {
+inline constexpr int Run1 = 1;         // map6_1: the run out of the great hall
+inline constexpr int Run1Sisters = 2;  // map6_1: the four sisters at the end of the run
+inline constexpr int Run1Rock1 = 3;    // map6_1: the first falling rock
+inline constexpr int Run1Rock2 = 4;    // map6_1: the second falling rock
+inline constexpr int Run2 = 0;         // map7_1: the second screen of the run
+inline constexpr int Run2Sisters = 1;  // map7_1: the four sisters outside
+}  // namespace escape_rooms
+
+// The result room (map8_1): the items carried out and the grade.
+namespace result_room {
+inline constexpr int Success = 1;              // the escape's heading
+inline constexpr int ItemList = 2;             // the list of the ten items
+inline constexpr int GradeNoTreasure = 3;      // the grade picture: no treasure
+inline constexpr int GradeGood = 4;            // ... good
+inline constexpr int GradePerfect = 5;         // ... perfect
+inline constexpr int Leave = 10;               // the control that leaves for the ending
+constexpr int ItemA(int n) { return 20 + n; }  // item n (1 ... 10) carried out as variant A
+constexpr int ItemB(int n) { return 30 + n; }  // ... as variant B
+}  // namespace result_room
+
+// The covers drawn over the whole screen (screenFade).
+namespace screen_cover {
+inline constexpr int StartUp = 0;      // the game's start-up cover
+inline constexpr int Move = 1;         // the cover of a move between rooms
+inline constexpr int ToTitle = 2;      // the cover on the way back to the title
+inline constexpr int Run1 = 3;         // the first escape screen's cover
+inline constexpr int RunFade = 4;      // the fade as the escape run starts, lifted with the move cover
+inline constexpr int Run2A = 5;        // the second escape screen's covers
+inline constexpr int Run2B = 6;        // ... and its second
+inline constexpr int Result = 7;       // the result room's cover, lifted as its list starts
+inline constexpr int ResultClose = 8;  // the cover as the result closes
+inline constexpr int Restart = 10;     // the cover of a restart and of the way to the ending
+}  // namespace screen_cover
+
+// The game's music objects (BGM_obj): showing one plays its piece. The pieces
+// are listed in tools/audio/music_slots.json.
+namespace music {
+inline constexpr int Bed = 0;                                       // plays under every room's music
+inline constexpr int FirstFloor = 1;                                // the first floor and the box room
+inline constexpr int GateRooms = 2;                                 // the gate rooms and the switch room
+inline constexpr int GreatHall = 3;                                 // the great hall
+inline constexpr int EndNoTreasure = 4;                             // the result: no treasure
+inline constexpr int EndGood = 5;                                   // ... good
+inline constexpr int EndPerfect = 6;                                // ... perfect
+inline constexpr int Escape = 7;                                    // the escape run, from the great hall
+inline constexpr int EscapeRun1 = 8;                                // the escape run's first screen
+// The second escape screen and the result room.
+inline constexpr int Result = 9;
+// The result room, and on the way to the ending.
+inline constexpr int ResultLeave = 10;
+// Carries no music; the result room hides it.
+inline constexpr int Silent = 14;
+inline constexpr int Pieces[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // every slot with a piece of its own
+}  // namespace music
+
+// The upper bar (UpperUI) and the badge of the last escape's grade.
+namespace upper_bar {
+inline constexpr int Bar = 0;                // the upper bar
+inline constexpr int BarControls = 1;        // ... and its controls
+inline constexpr int BadgeNoTreasure = 2;    // the badge: no treasure
+inline constexpr int BadgeGood = 3;          // ... good
+inline constexpr int BadgePerfect = 4;       // ... perfect
+inline constexpr int Badges[3] = {2, 3, 4};  // the three badges, in grade order
+inline constexpr int Collection = 6;         // the collection button, once a medal is found
+}  // namespace upper_bar
+
+// The opening's story panel (CI_OpeningDemo): its pictures, in the order the
+// opening's four steps show and hide them.
+namespace opening {
+inline constexpr int Back = 2;    // shown from the start, hidden at the third step
+inline constexpr int Middle = 3;  // shown from the start, hidden at the second step
+inline constexpr int Front = 4;   // shown from the start, hidden at the first step
+inline constexpr int Step1 = 5;   // the first step's picture, until the second
+inline constexpr int Step2 = 6;   // the second step's picture, until the fourth
+inline constexpr int Step3 = 7;   // the third step's picture, until the fourth
+inline constexpr int Last = 8;    // the last picture, as the opening ends
+}  // namespace opening
+
+// The settings panel (CI_Setting): its two pages over it, the grade looks and the
+// language marks.
+namespace settings {
+inline constexpr int RestartCheck = 1;                               // the page that asks before a restart
+inline constexpr int LanguagePage = 2;                               // the language page
+inline constexpr int GradeHidden = 3;                                // a grade look the panel always hides
+inline constexpr int GradeShown = 4;                                 // a grade look the panel always shows
+// Shown for no treasure, or before any escape.
+inline constexpr int GradeNoTreasure = 5;
+inline constexpr int GradeTreasure = 6;                              // shown for a good or a perfect escape
+inline constexpr int GradeNotPerfect = 7;                            // shown for any grade but perfect
+inline constexpr int GradePerfect = 8;                               // shown for a perfect escape
+// The language marks, not chosen (JPN ENG KOR TWA CHN RUS SPA).
+inline constexpr int LanguageOff[7] = {10, 12, 14, 16, 18, 20, 22};
+inline constexpr int LanguageOn[7] = {11, 13, 15, 17, 19, 21, 23};   // ... and chosen
+}  // namespace settings
+
+// The gallery's three pages (CI_Gallery01 ... CI_Gallery03).
+namespace gallery {
+constexpr int Picture(int n) { return 0 + n; }       // picture n (1 ... 9)
+inline constexpr int PictureView = 10;               // the view of a picture
+inline constexpr int FullSetA = 11;                  // page 1: shown in the view once every medal is found
+inline constexpr int FullSetB = 12;                  // ... and its second
+inline constexpr int List = 20;                      // the page's list of pictures
+constexpr int MedalLocked(int n) { return 20 + n; }  // page 1: medal n (1 ... 9) not found yet
+constexpr int MedalFound(int n) { return 30 + n; }   // ... and found
+}  // namespace gallery
+
+// The item bar (UI_Item) and the items' close-up (CI_Items), with the same layout:
+// one look or view per item and variant.
+namespace items {
+constexpr int NotHeld(int n) { return 0 + n; }  // item n (1 ... 10), not held
+constexpr int HeldA(int n) { return 10 + n; }   // item n held as variant A
+constexpr int HeldB(int n) { return 20 + n; }   // item n held as variant B
+inline constexpr int LastView = 30;             // the last of them
+}  // namespace items
+
+// The title scene: its layers, the logo and its music.
+namespace title {
+// A layer of the title (Title_Obj, Title_DemoObj, TitleFade, the studio's splash).
+inline constexpr int Layer = 0;
+inline constexpr int Logo = 0;       // TitleLogo: the logo alone
+inline constexpr int LogoGlow = 1;   // TitleLogo: the logo with its glow
+inline constexpr int Ribbon = 2;     // TitleLogo: the ribbon under it
+inline constexpr int Music = 0;      // Title_SoundObj: the title's piece
+inline constexpr int LogoSound = 1;  // Title_SoundObj: the sound that starts with the logo
+}  // namespace title
+
+// The three ending scenes' objects.
+namespace ending {
+inline constexpr int Cover = 0;       // the cover the scene opens under
+inline constexpr int LeaveCover = 1;  // the cover on the way back to the title
+inline constexpr int LeaveFlash = 2;  // shown as the player leaves
+inline constexpr int Music = 3;       // the ending's piece
+}  // namespace ending
+
 // The movement controls (MoveButton): all of them at once, the four arrows,
 // and the markers that go with the up control on the first floor and with
 // the down control in the box-room views.

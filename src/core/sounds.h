@@ -15,6 +15,7 @@ inline constexpr int Refuse = 5;          // locked, empty or not allowed
 inline constexpr int Reveal = 6;          // a movement ends and shows what it uncovered
 inline constexpr int PickUp = 7;          // an item comes into the hand
 inline constexpr int Medal = 8;           // a medal is found
+inline constexpr int Fanfare = 10;        // the perfect grade's picture
 inline constexpr int AdvertQuestion = 11; // the question before an advert
 inline constexpr int WheelTurn = 13;      // a lock's wheel or a switch turns
 inline constexpr int PutA = 15;           // an item goes into a socket as variant A

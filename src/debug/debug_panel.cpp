@@ -63,13 +63,13 @@ struct Panel {
   void open() {
     if (!gm.port().debugBuild()) return;
     gm.sound(SE_UI, se::ui::Tap);
-    gm.show(CI_Debug, 0);
+    gm.show(CI_Debug, slot::closeup::Panel);
     for (int i = 0; i < static_cast<int>(values.size()); ++i) look(i, value(i));
   }
 
   void close() {
     gm.sound(SE_UI, se::ui::Close);
-    gm.hide(CI_Debug, 0);
+    gm.hide(CI_Debug, slot::closeup::Panel);
     gm.invoke("UIItemIcon_Update");
     gm.invoke("CollectIcon_Update");
   }
@@ -108,7 +108,7 @@ struct Panel {
         break;
       case Kind::FreeMove: gm.invoke("DisplayMap"); break;
       case Kind::Grade:
-        for (int badge = 2; badge <= 4; ++badge) gm.hide(ref::UpperUI, badge);
+        for (int badge : slot::upper_bar::Badges) gm.hide(ref::UpperUI, badge);
         break;
     }
   }
@@ -124,7 +124,10 @@ struct Panel {
       if (k != g) gm.show(CI_Debug, sw(grades[static_cast<size_t>(k - 1)]).off);
     for (int k = 1; k <= 3; ++k)
       if (k != g) gm.hide(CI_Debug, sw(grades[static_cast<size_t>(k - 1)]).on);
-    for (int k = 1; k <= 3; ++k) k == g ? gm.show(ref::UpperUI, 1 + k) : gm.hide(ref::UpperUI, 1 + k);
+    for (int k = 1; k <= 3; ++k) {
+      const int badge = slot::upper_bar::Badges[k - 1];
+      k == g ? gm.show(ref::UpperUI, badge) : gm.hide(ref::UpperUI, badge);
+    }
     if (g != 1) return;
     for (bool GameManager::* medal : kAllMedals) gm.*medal = true;
     gm.invoke("CollectIcon_Update");

@@ -5,6 +5,8 @@
 
 #include "escape/escape.h"
 
+#include "core/room_slots.h"
+
 namespace kk {
 
 namespace {
@@ -31,9 +33,9 @@ class EndManager final : public Controller {
  public:
   EndManager(const Ending& e, ScenePort& port, const SceneSettings& settings)
       : Controller(std::string(e.className), port), e_(e), reviewUrl_(settings.getString(kReviewSetting, "")) {
-    registerMethod(std::string(e.musicOn), [this] { show(e_.objects, 3); });
-    registerMethod(std::string(e.musicOff), [this] { hide(e_.objects, 3); });
-    registerMethod("StartFade_Off", [this] { hide(e_.objects, 0); });
+    registerMethod(std::string(e.musicOn), [this] { show(e_.objects, slot::ending::Music); });
+    registerMethod(std::string(e.musicOff), [this] { hide(e_.objects, slot::ending::Music); });
+    registerMethod("StartFade_Off", [this] { hide(e_.objects, slot::ending::Cover); });
     registerMethod("LoadTitleScene", [this] { this->port().switchScene("TitleScene"); });
     registerMethod("PushButton_Continue", [this] { leave(); });
     if (e.restartControl) registerMethod("PushButton_Restart", [this] { leave(); });
@@ -54,9 +56,9 @@ class EndManager final : public Controller {
   // Nothing guards a second tap: each schedules its own music stop and switch.
   void leave() {
     sound(e_.sounds, se::Only);
-    show(e_.objects, 2);
+    show(e_.objects, slot::ending::LeaveFlash);
     schedule(e_.musicOff, 2);
-    show(e_.objects, 1);
+    show(e_.objects, slot::ending::LeaveCover);
     schedule("LoadTitleScene", 3.5);
   }
 

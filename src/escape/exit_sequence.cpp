@@ -34,12 +34,12 @@ void exitYes(GameManager& gm) {
 void exitDemo01(GameManager& gm) {
   // From here on the run cannot be interrupted: no movement, no upper bar.
   gm.hide(ref::MoveButton, slot::move::All);
-  gm.hide(ref::UpperUI, 0);
-  gm.hide(ref::CI_exitCheck, 0);
-  gm.hide(ref::map5_1, 15);
+  gm.hide(ref::UpperUI, slot::upper_bar::Bar);
+  gm.hide(ref::CI_exitCheck, slot::closeup::Panel);
+  gm.hide(ref::map5_1, slot::great_hall::ExitOpen);
   gm.clip(ref::Map5_1_Move01, "Move_Map5_1_Esc01");
-  gm.hide(ref::BGM_obj, 3);
-  gm.show(ref::BGM_obj, 7);
+  gm.hide(ref::BGM_obj, slot::music::GreatHall);
+  gm.show(ref::BGM_obj, slot::music::Escape);
   // The grade is saved while MapNo is still the great hall's, so a later
   // start resumes there.
   gm.schedule("MakeSavePoint", 0.1);
@@ -67,9 +67,12 @@ struct ShowStep {
   int slot;
 };
 constexpr ShowStep kShowSteps[] = {
-    {"EscDemo1_Fado01", ref::screenFade, 4},       {"EscDemo1_Rock01_Fall", ref::map6_1, 3},
-    {"EscDemo1_Rock02_Fall", ref::map6_1, 4},      {"EscDemo1_4Sisters_ON", ref::map6_1, 2},
-    {"EscDemo2_4Sisters_ON01", ref::map7_1, 1},    {"Result_01SuccessON_01", ref::map8_1, 1},
+    {"EscDemo1_Fado01", ref::screenFade, slot::screen_cover::RunFade},
+    {"EscDemo1_Rock01_Fall", ref::map6_1, slot::escape_rooms::Run1Rock1},
+    {"EscDemo1_Rock02_Fall", ref::map6_1, slot::escape_rooms::Run1Rock2},
+    {"EscDemo1_4Sisters_ON", ref::map6_1, slot::escape_rooms::Run1Sisters},
+    {"EscDemo2_4Sisters_ON01", ref::map7_1, slot::escape_rooms::Run2Sisters},
+    {"Result_01SuccessON_01", ref::map8_1, slot::result_room::Success},
 };
 
 }  // namespace
@@ -77,7 +80,7 @@ constexpr ShowStep kShowSteps[] = {
 void registerExit(GameManager& gm) {
   gm.registerMethod("PushButton_ExitCheck_No", [&gm] {
     gm.sound(ref::SE_UI, se::ui::Close);
-    gm.hide(ref::CI_exitCheck, 0);
+    gm.hide(ref::CI_exitCheck, slot::closeup::Panel);
   });
   gm.registerMethod("PushButton_ExitCheck_Yes", [&gm] { exitYes(gm); });
   gm.registerMethod("ExitDemo01_01", [&gm] { exitDemo01(gm); });

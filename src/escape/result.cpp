@@ -7,14 +7,16 @@
 namespace kk::escape {
 
 const Grade kGrades[3] = {
-    {&GameManager::Exit_NoTreasure, 3, 6, 4, "End1Scene"},
-    {&GameManager::Exit_GoodTreasure, 4, 6, 5, "End2Scene"},
-    {&GameManager::Exit_PerfectTreasure, 5, 10, 6, "End3Scene"},
+    {&GameManager::Exit_NoTreasure, slot::result_room::GradeNoTreasure, se::ui::Reveal, slot::music::EndNoTreasure,
+     "End1Scene"},
+    {&GameManager::Exit_GoodTreasure, slot::result_room::GradeGood, se::ui::Reveal, slot::music::EndGood, "End2Scene"},
+    {&GameManager::Exit_PerfectTreasure, slot::result_room::GradePerfect, se::ui::Fanfare, slot::music::EndPerfect,
+     "End3Scene"},
 };
 
 namespace {
 
-// Item n of the list: base map8_1[10 + n], A look [20 + n], B look [30 + n].
+// Item n of the list: its base and its two looks (slot::result_room).
 struct ResultItem {
   Flag a;
   Flag b;
@@ -36,8 +38,8 @@ constexpr ResultItem kItems[10] = {
 std::string itemCheck(int n) { return "Result_Item" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "Check"; }
 
 void itemList(GameManager& gm) {
-  gm.hide(ref::screenFade, 7);
-  gm.show(ref::map8_1, 2);
+  gm.hide(ref::screenFade, slot::screen_cover::Result);
+  gm.show(ref::map8_1, slot::result_room::ItemList);
   // Half a second apart, in order, whether the item is held or not.
   for (int n = 1; n <= 10; ++n) gm.schedule(itemCheck(n), 0.5 * n);
 }
@@ -46,11 +48,11 @@ void checkItem(GameManager& gm, int n) {
   const ResultItem& it = kItems[n - 1];
   const bool a = gm.*it.a, b = gm.*it.b;
   if (a) {
-    gm.show(ref::map8_1, 20 + n);
+    gm.show(ref::map8_1, slot::result_room::ItemA(n));
     gm.sound(ref::SE_UI, se::ui::PickUp);
   }
   if (b) {
-    gm.show(ref::map8_1, 30 + n);
+    gm.show(ref::map8_1, slot::result_room::ItemB(n));
     gm.sound(ref::SE_UI, se::ui::PutB);
     gm.clip(it.base, "Result_ItemBase_OFF01");
   }
@@ -73,7 +75,7 @@ void gradePicture(GameManager& gm) {
 }
 
 void gradeMusic(GameManager& gm) {
-  gm.show(ref::map8_1, 10);
+  gm.show(ref::map8_1, slot::result_room::Leave);
   for (const Grade& g : kGrades)
     if (gm.*g.flag) gm.show(ref::BGM_obj, g.music);
 }
@@ -95,17 +97,17 @@ void registerResult(GameManager& gm) {
   gm.registerMethod("Result_03TreasureON_01", [&gm] { gradePicture(gm); });
   gm.registerMethod("Result_04BGMStart_01", [&gm] { gradeMusic(gm); });
   gm.registerMethod("PushButton_Close_Result", [&gm] {
-    gm.hide(ref::map8_1, 10);
-    gm.show(ref::screenFade, 8);
+    gm.hide(ref::map8_1, slot::result_room::Leave);
+    gm.show(ref::screenFade, slot::screen_cover::ResultClose);
     gm.schedule("CloseResult01", 2.5);
   });
   gm.registerMethod("CloseResult01", [&gm] {
-    gm.show(ref::BGM_obj, 10);
+    gm.show(ref::BGM_obj, slot::music::ResultLeave);
     loadEnding(gm);
   });
   gm.registerMethod("PushButton_Result01_End01", [&gm] {
-    gm.show(ref::CI_result, 0);
-    gm.show(ref::screenFade, 10);
+    gm.show(ref::CI_result, slot::closeup::Panel);
+    gm.show(ref::screenFade, slot::screen_cover::Restart);
     gm.schedule("LoadEndScene01", 2);
   });
   gm.registerMethod("LoadEndScene01", [&gm] { loadEnding(gm); });

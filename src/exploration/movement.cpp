@@ -135,7 +135,7 @@ void depart(G& gm, const Move& m) {
   gm.hide(ref::MoveButton, slot::move::All);
   if (m.hideWithAll >= 0) gm.hide(ref::MoveButton, m.hideWithAll);
   gm.schedule("MapFlagOFF", 0.2);
-  if (m.cover) gm.show(ref::screenFade, 1);
+  if (m.cover) gm.show(ref::screenFade, slot::screen_cover::Move);
   gm.clip(m.depart.handle, m.depart.name);
   if (m.hideAfterClip >= 0) gm.hide(ref::MoveButton, m.hideAfterClip);
   if (m.eyeCheck) gm.schedule("Map2_BoxEyeCheck", 0.1);
@@ -184,8 +184,8 @@ void registerMovement(G& gm) {
   gm.registerMethod("inMap4_1_Down01", [&gm] { gm.sound(ref::SE_UI, se::ui::Refuse); });
   gm.registerMethod("MapFlagOFF", [&gm] { clearRoomFlags(gm); });
   gm.registerMethod("MoveFadeOff", [&gm] {
-    gm.hide(ref::screenFade, 1);
-    gm.hide(ref::screenFade, 4);
+    gm.hide(ref::screenFade, slot::screen_cover::Move);
+    gm.hide(ref::screenFade, slot::screen_cover::RunFade);
   });
 }
 

@@ -150,15 +150,16 @@ void restoreGreatHall(G& gm) {
   }
 }
 
-// The grade of the last escape shows as a badge (UpperUI[2] no treasure,
-// [3] good, [4] perfect). Once the game has been escaped with any grade,
+// The grade of the last escape shows as its badge in the upper bar. Once the game has been escaped with any grade,
 // the whole medal collection is open on every later start.
 struct Grade {
   Flag flag;
   int badge;
 };
 constexpr Grade kGrades[] = {
-    {&G::Exit_NoTreasure, 2}, {&G::Exit_GoodTreasure, 3}, {&G::Exit_PerfectTreasure, 4}};
+    {&G::Exit_NoTreasure, slot::upper_bar::BadgeNoTreasure},
+    {&G::Exit_GoodTreasure, slot::upper_bar::BadgeGood},
+    {&G::Exit_PerfectTreasure, slot::upper_bar::BadgePerfect}};
 
 constexpr Flag kMedalFlags[] = {&G::flag_Collect01, &G::flag_Collect02, &G::flag_Collect03, &G::flag_Collect04,
                                 &G::flag_Collect05, &G::flag_Collect06, &G::flag_Collect07, &G::flag_Collect08,
@@ -167,7 +168,7 @@ constexpr Flag kMedalFlags[] = {&G::flag_Collect01, &G::flag_Collect02, &G::flag
 void restoreGrade(G& gm) {
   for (const Grade& grade : kGrades) {
     if (!(gm.*grade.flag)) continue;
-    for (int badge = 2; badge <= 4; ++badge) {
+    for (int badge : slot::upper_bar::Badges) {
       if (badge == grade.badge)
         gm.show(ref::UpperUI, badge);
       else

@@ -82,8 +82,8 @@ void setControls(G& gm, const Room& r) {
       // The way down is the risen box, which only stands up while item 10
       // lies in its socket; the box is put straight into its pose.
       const bool risen = gm.flag_Use10_1A || gm.flag_Use10_1B;
-      showIf(gm, risen, mb, 4);
-      showIf(gm, risen, mb, 12);
+      showIf(gm, risen, mb, slot::move::Down);
+      showIf(gm, risen, mb, slot::move::DownMarker);
       gm.clip(ref::map2_Box_Move, risen ? "Map2_Box_OpenStop" : "Map2_Box_Stop");
       break;
     }
@@ -91,7 +91,7 @@ void setControls(G& gm, const Room& r) {
       gm.hide(mb, slot::move::Left);
       gm.hide(mb, slot::move::Right);
       // Only the last gate room leads on up, through its opened box.
-      showIf(gm, r.no == G::MAP_3_4 && gm.Map3_4_BoxGateOpen, mb, 3);
+      showIf(gm, r.no == G::MAP_3_4 && gm.Map3_4_BoxGateOpen, mb, slot::move::Up);
       gm.hide(mb, slot::move::UpMarker);
       gm.show(mb, slot::move::Down);
       break;
@@ -129,26 +129,26 @@ void roomRules(G& gm, const Room& r) {
 // The escape sequence's three screens are steps of the escape rather than
 // rooms: no music choice, no repair, no movement controls.
 constexpr Op kEscape16[] = {
-    hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, 0),
-    hide(ref::UpperUI, 1),      show(ref::BGM_obj, 8),
-    defaultClip(ref::Map6_1_Move01), show(ref::map6_1, 1),
-    show(ref::screenFade, 3),   schedule("EscDemo1_Rock01_Fall", 1.3),
+    hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, slot::upper_bar::Bar),
+    hide(ref::UpperUI, slot::upper_bar::BarControls),      show(ref::BGM_obj, slot::music::EscapeRun1),
+    defaultClip(ref::Map6_1_Move01), show(ref::map6_1, slot::escape_rooms::Run1),
+    show(ref::screenFade, slot::screen_cover::Run1),   schedule("EscDemo1_Rock01_Fall", 1.3),
     schedule("EscDemo1_Rock02_Fall", 1.8), schedule("EscDemo1_4Sisters_ON", 2.5),
     schedule("Move_toMap7_01", 5),
 };
 constexpr Op kEscape17[] = {
-    hide(ref::BGM_obj, 8),     hide(ref::BGM_obj, 7),      stop(ref::Map6_1_Move01), hide(ref::map6_1, 1),
-    hide(ref::screenFade, 3),  hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, 0),    hide(ref::UpperUI, 1),
-    show(ref::screenFade, 5),  show(ref::screenFade, 6),   show(ref::BGM_obj, 9),    show(ref::map7_1, 0),
+    hide(ref::BGM_obj, slot::music::EscapeRun1),     hide(ref::BGM_obj, slot::music::Escape),      stop(ref::Map6_1_Move01), hide(ref::map6_1, slot::escape_rooms::Run1),
+    hide(ref::screenFade, slot::screen_cover::Run1),  hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, slot::upper_bar::Bar),    hide(ref::UpperUI, slot::upper_bar::BarControls),
+    show(ref::screenFade, slot::screen_cover::Run2A),  show(ref::screenFade, slot::screen_cover::Run2B),   show(ref::BGM_obj, slot::music::Result),    show(ref::map7_1, slot::escape_rooms::Run2),
     schedule("EscDemo2_4Sisters_ON01", 5), schedule("Move_toMap8_01", 12),
 };
 // The result screen clears the second escape scene's covers twice over, as
 // the escape has always done; hiding is idempotent.
 constexpr Op kEscape18[] = {
-    hide(ref::screenFade, 5),  hide(ref::screenFade, 6),  hide(ref::map7_1, 0),     hide(ref::screenFade, 5),
-    hide(ref::screenFade, 6),  hide(ref::BGM_obj, 14),    hide(ref::BGM_obj, 9),    hide(ref::MoveButton, slot::move::All),
-    hide(ref::UpperUI, 0),     hide(ref::UpperUI, 1),     defaultClip(ref::Map8_1_Move01),
-    show(ref::screenFade, 7),  show(ref::BGM_obj, 10),    schedule("Result_01SuccessON_01", 1),
+    hide(ref::screenFade, slot::screen_cover::Run2A),  hide(ref::screenFade, slot::screen_cover::Run2B),  hide(ref::map7_1, slot::escape_rooms::Run2),     hide(ref::screenFade, slot::screen_cover::Run2A),
+    hide(ref::screenFade, slot::screen_cover::Run2B),  hide(ref::BGM_obj, slot::music::Silent),    hide(ref::BGM_obj, slot::music::Result),    hide(ref::MoveButton, slot::move::All),
+    hide(ref::UpperUI, slot::upper_bar::Bar),     hide(ref::UpperUI, slot::upper_bar::BarControls),     defaultClip(ref::Map8_1_Move01),
+    show(ref::screenFade, slot::screen_cover::Result),  show(ref::BGM_obj, slot::music::ResultLeave),    schedule("Result_01SuccessON_01", 1),
     schedule("Result_02ItemCheckON_01", 2), schedule("Result_03TreasureON_01", 7.5),
     schedule("Result_04BGMStart_01", 8.5),
 };

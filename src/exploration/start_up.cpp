@@ -24,13 +24,15 @@ void clearRoomFlags(G& gm) {
 namespace {
 
 // The opening's picture steps; each names the next one.
-constexpr Op kOpDemo01[] = {hide(ref::CI_OpeningDemo, 4), show(ref::CI_OpeningDemo, 5), schedule("OpDemo_02", 0.5)};
-constexpr Op kOpDemo02[] = {hide(ref::CI_OpeningDemo, 3), hide(ref::CI_OpeningDemo, 5), show(ref::CI_OpeningDemo, 6),
+namespace opening = slot::opening;
+
+constexpr Op kOpDemo01[] = {hide(ref::CI_OpeningDemo, opening::Front), show(ref::CI_OpeningDemo, opening::Step1), schedule("OpDemo_02", 0.5)};
+constexpr Op kOpDemo02[] = {hide(ref::CI_OpeningDemo, opening::Middle), hide(ref::CI_OpeningDemo, opening::Step1), show(ref::CI_OpeningDemo, opening::Step2),
                             sound(ref::SE_UI, se::ui::Take), schedule("OpDemo_03", 1)};
-constexpr Op kOpDemo03[] = {hide(ref::CI_OpeningDemo, 2), sound(ref::SE_BG, se::bg::Settle),
-                            show(ref::CI_OpeningDemo, 7), sound(ref::SE_BG, se::bg::DoorBolted),
+constexpr Op kOpDemo03[] = {hide(ref::CI_OpeningDemo, opening::Back), sound(ref::SE_BG, se::bg::Settle),
+                            show(ref::CI_OpeningDemo, opening::Step3), sound(ref::SE_BG, se::bg::DoorBolted),
                             schedule("OpDemo_04", 0.3)};
-constexpr Op kOpDemo04[] = {hide(ref::CI_OpeningDemo, 6), show(ref::CI_OpeningDemo, 8), hide(ref::CI_OpeningDemo, 7)};
+constexpr Op kOpDemo04[] = {hide(ref::CI_OpeningDemo, opening::Step2), show(ref::CI_OpeningDemo, opening::Last), hide(ref::CI_OpeningDemo, opening::Step3)};
 
 struct DemoStep {
   std::string_view name;
@@ -42,7 +44,7 @@ constexpr DemoStep kOpening[] = {
 // The opening ends by handing the player item 10 as variant B and opening
 // its close-up; the opening counts as seen only once that close-up is up.
 void openingEnd01(G& gm) {
-  gm.hide(ref::CI_OpeningDemo, 0);
+  gm.hide(ref::CI_OpeningDemo, slot::closeup::Panel);
   gm.flag_Item10B = true;
   gm.invoke("UIItemIcon_Update");
   gm.schedule("OpeningDemo_02", 0.2);
@@ -71,7 +73,7 @@ void startUp(G& gm) {
   gm.schedule("StartFadeOFF", 2);
   if (!gm.OpningDemo) {
     // A new game, or one whose opening was cut short: play it (again).
-    gm.show(ref::CI_OpeningDemo, 0);
+    gm.show(ref::CI_OpeningDemo, slot::closeup::Panel);
     gm.schedule("OpDemo_01", 4);
     gm.schedule("OpeningDemo_End01", 7.5);
     gm.panel(0, 0, 0);
@@ -79,7 +81,7 @@ void startUp(G& gm) {
     gm.MapNo = G::MAP_1_1;
   } else {
     clearRoomFlags(gm);
-    gm.hide(ref::CI_OpeningDemo, 0);
+    gm.hide(ref::CI_OpeningDemo, slot::closeup::Panel);
     resume(gm);
     gm.BGMStart = true;
     gm.schedule("BGMCtrl", 0.5);
@@ -92,16 +94,16 @@ void startUp(G& gm) {
   restorePass(gm);
 }
 
-// Music by area: 1 first floor and box room, 2 gate rooms and switch room,
-// 3 great hall. Slot 0 plays under every room music.
+// Music by area: the first floor and box room, the gate rooms and switch
+// room, the great hall. The bed plays under every room music.
 struct MusicArea {
   std::span<const RoomFlag> rooms;
   int music;
 };
 constexpr MusicArea kMusic[] = {
-    {std::span(kRoomFlags).subspan(0, 8), 1},   // rooms 1 to 8
-    {std::span(kRoomFlags).subspan(8, 5), 2},   // rooms 9 to 12 and 14
-    {std::span(kRoomFlags).subspan(13, 1), 3},  // room 15
+    {std::span(kRoomFlags).subspan(0, 8), slot::music::FirstFloor},  // rooms 1 to 8
+    {std::span(kRoomFlags).subspan(8, 5), slot::music::GateRooms},   // rooms 9 to 12 and 14
+    {std::span(kRoomFlags).subspan(13, 1), slot::music::GreatHall},  // room 15
 };
 
 // Each area is tested on its own; during a move or in the escape rooms no
@@ -111,12 +113,12 @@ void bgmCtrl(G& gm) {
     bool inside = false;
     for (const RoomFlag& r : a.rooms) inside = inside || gm.*r.here;
     if (!inside) continue;
-    gm.show(ref::BGM_obj, 0);
-    for (int slot = 1; slot <= 10; ++slot) {
-      if (slot == a.music)
-        gm.show(ref::BGM_obj, slot);
+    gm.show(ref::BGM_obj, slot::music::Bed);
+    for (int piece : slot::music::Pieces) {
+      if (piece == a.music)
+        gm.show(ref::BGM_obj, piece);
       else
-        gm.hide(ref::BGM_obj, slot);
+        gm.hide(ref::BGM_obj, piece);
     }
   }
 }
@@ -131,7 +133,7 @@ void bgmStart01(G& gm) {
 
 void registerStartUp(G& gm) {
   gm.startUp = [&gm] { startUp(gm); };
-  gm.registerMethod("StartFadeOFF", [&gm] { gm.hide(ref::screenFade, 0); });
+  gm.registerMethod("StartFadeOFF", [&gm] { gm.hide(ref::screenFade, slot::screen_cover::StartUp); });
   gm.registerMethod("StartMapDisplay", [&gm] { displayMap(gm); });
   for (const DemoStep& s : kOpening) gm.registerMethod(std::string(s.name), [&gm, &s] { play(gm, s.ops); });
   gm.registerMethod("OpeningDemo_End01", [&gm] { openingEnd01(gm); });

@@ -38,18 +38,18 @@ struct LanguageMark {
   int selected;
 };
 constexpr std::array<LanguageMark, 7> kLanguageMarks{{
-    {"JPN", 10, 11},
-    {"ENG", 12, 13},
-    {"KOR", 14, 15},
-    {"TWA", 16, 17},
-    {"CHN", 18, 19},
-    {"RUS", 20, 21},
-    {"SPA", 22, 23},
+    {"JPN", slot::settings::LanguageOff[0], slot::settings::LanguageOn[0]},
+    {"ENG", slot::settings::LanguageOff[1], slot::settings::LanguageOn[1]},
+    {"KOR", slot::settings::LanguageOff[2], slot::settings::LanguageOn[2]},
+    {"TWA", slot::settings::LanguageOff[3], slot::settings::LanguageOn[3]},
+    {"CHN", slot::settings::LanguageOff[4], slot::settings::LanguageOn[4]},
+    {"RUS", slot::settings::LanguageOff[5], slot::settings::LanguageOn[5]},
+    {"SPA", slot::settings::LanguageOff[6], slot::settings::LanguageOn[6]},
 }};
 
 void openPanel(GameManager& gm) {
   gm.sound(SE_UI, se::ui::OpenPanel);
-  gm.show(CI_Setting, 0);
+  gm.show(CI_Setting, slot::closeup::Panel);
   // The six icon tweens are looked up again each time the panel opens; the
   // lookup itself has no effect on the scene, each control restarts its own.
   // Grade slots 3 ... 8, shared with the collection that opens over the panel.
@@ -59,18 +59,18 @@ void openPanel(GameManager& gm) {
 void gotoTitle(GameManager& gm) {
   gm.sound(SE_UI, se::ui::Tap);
   gm.tween("goTitleIcon_Tap01");
-  gm.hide(CI_Setting, 0);
+  gm.hide(CI_Setting, slot::closeup::Panel);
   gm.schedule("LoadTitle01", 1);
   gm.schedule("LoadTitle_BGMOFF", 0.5);
-  gm.show(ref::screenFade, 2);
+  gm.show(ref::screenFade, slot::screen_cover::ToTitle);
   gm.MakeSavePoint();
 }
 
 void confirmRestart(GameManager& gm) {
   gm.sound(SE_UI, se::ui::Tap);
-  gm.hide(CI_Setting, 0);
-  gm.hide(CI_Setting, 1);
-  gm.show(ref::screenFade, 10);
+  gm.hide(CI_Setting, slot::closeup::Panel);
+  gm.hide(CI_Setting, slot::settings::RestartCheck);
+  gm.show(ref::screenFade, slot::screen_cover::Restart);
   gm.schedule("Restert01", 2);
   gm.port().deleteFile(kSaveFileName);
 }
@@ -109,23 +109,23 @@ void registerFrontend(GameManager& gm) {
   gm.registerMethod("PushButton_UI_Setting", [&gm] { openPanel(gm); });
   gm.registerMethod("PushButton_Close_SettingCI", [&gm] {
     gm.sound(SE_UI, se::ui::Close);
-    gm.hide(CI_Setting, 0);
+    gm.hide(CI_Setting, slot::closeup::Panel);
   });
   gm.registerMethod("PushButton_GotoTitle", [&gm] { gotoTitle(gm); });
   gm.registerMethod("LoadTitle_BGMOFF", [&gm] {
-    gm.hide(ref::BGM_obj, 0);
-    gm.hide(ref::BGM_obj, 1);
+    gm.hide(ref::BGM_obj, slot::music::Bed);
+    gm.hide(ref::BGM_obj, slot::music::FirstFloor);
   });
   gm.registerMethod("LoadTitle01", [&gm] { gm.port().switchScene("TitleScene"); });
 
   gm.registerMethod("PushButton_Restart", [&gm] {
     gm.sound(SE_UI, se::ui::OpenPanel);
     gm.tween("reStartIcon_Tap01");
-    gm.show(CI_Setting, 1);
+    gm.show(CI_Setting, slot::settings::RestartCheck);
   });
   gm.registerMethod("PushButton_RestartCheck_No", [&gm] {
     gm.sound(SE_UI, se::ui::Close);
-    gm.hide(CI_Setting, 1);
+    gm.hide(CI_Setting, slot::settings::RestartCheck);
   });
   gm.registerMethod("PushButton_RestartCheck_Yes", [&gm] { confirmRestart(gm); });
   gm.registerMethod("Restert01", [&gm] { restart(gm); });
@@ -134,13 +134,13 @@ void registerFrontend(GameManager& gm) {
     gm.registerMethod(std::string(page.control), [&gm, &page] { openOutsidePage(gm, page); });
 
   gm.registerMethod("PushButton_LanguageSetting", [&gm] {
-    gm.show(CI_Setting, 2);
+    gm.show(CI_Setting, slot::settings::LanguagePage);
     gm.sound(SE_UI, se::ui::PageTurn);
     gm.tween("KotobaIcon_Tap01");
   });
   gm.registerMethod("PushButton_Close_LanguageCI", [&gm] {
     gm.sound(SE_UI, se::ui::Close);
-    gm.hide(CI_Setting, 2);
+    gm.hide(CI_Setting, slot::settings::LanguagePage);
   });
   for (const LanguageMark& mark : kLanguageMarks)
     gm.registerMethod("PushButton_Languag_" + std::string(mark.code) + "ON", [&gm, &mark] { markLanguage(gm, mark); });

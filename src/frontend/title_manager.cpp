@@ -2,11 +2,14 @@
 // and the start control that parts the cliffs and loads the game.
 #include <array>
 
+#include "core/room_slots.h"
 #include "frontend/frontend.h"
 
 namespace kk {
 
 namespace {
+
+namespace title = slot::title;
 
 constexpr Group Loading_ZervaLogo{"Loading_ZervaLogo"};
 constexpr Group Title_Obj{"Title_Obj"};
@@ -33,24 +36,24 @@ class TitleManager final : public Controller {
  public:
   explicit TitleManager(ScenePort& port) : Controller("TitleManager", port) {
     registerMethod("TitleBGM01_Start01", [this] {
-      show(Title_SoundObj, 0);
+      show(Title_SoundObj, title::Music);
       for (const Cliff& c : kCliffs) clip(c.handle);
     });
-    registerMethod("ZervaLogo_OFF", [this] { hide(Loading_ZervaLogo, 0); });
+    registerMethod("ZervaLogo_OFF", [this] { hide(Loading_ZervaLogo, title::Layer); });
     registerMethod("TitleLogo_ON", [this] {
-      show(TitleLogo, 0);
-      show(Title_SoundObj, 1);
+      show(TitleLogo, title::Logo);
+      show(Title_SoundObj, title::LogoSound);
       schedule("TitleLogo_ON02", 3);
     });
     registerMethod("TitleLogo_ON02", [this] {
-      show(Title_Obj, 0);
-      hide(TitleLogo, 0);
-      show(TitleLogo, 1);
-      show(TitleLogo, 2);
+      show(Title_Obj, title::Layer);
+      hide(TitleLogo, title::Logo);
+      show(TitleLogo, title::LogoGlow);
+      show(TitleLogo, title::Ribbon);
     });
-    registerMethod("TitleDemo_Start", [this] { show(Title_DemoObj, 0); });
+    registerMethod("TitleDemo_Start", [this] { show(Title_DemoObj, title::Layer); });
     registerMethod("PushButton_StartGame", [this] { startGame(); });
-    registerMethod("SE_Ef_Stop", [this] { hide(Title_SoundObj, 0); });
+    registerMethod("SE_Ef_Stop", [this] { hide(Title_SoundObj, title::Music); });
     registerMethod("LoadGameScene", [this] { this->port().switchScene("GameScene"); });
   }
 
@@ -68,8 +71,8 @@ class TitleManager final : public Controller {
   // every later call.
   void startGame() {
     sound(SE_UI, se::ui::OpenPanel);
-    hide(Title_Obj, 0);
-    show(TitleFade, 0);
+    hide(Title_Obj, title::Layer);
+    show(TitleFade, title::Layer);
     for (const Cliff& c : kCliffs) clip(c.handle, c.endClip);
     tween("Title_BG_UP01");
     schedule("SE_Ef_Stop", 2);

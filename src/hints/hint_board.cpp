@@ -48,7 +48,7 @@ void hintButton(GameManager& gm) {
     return;
   }
   gm.sound(ref::SE_UI, se::ui::AdvertQuestion);
-  gm.show(ref::ADCheck, 0);
+  gm.show(ref::ADCheck, slot::closeup::Panel);
 }
 
 void openBoard(GameManager& gm) {
@@ -56,7 +56,7 @@ void openBoard(GameManager& gm) {
   for (const HintFamily& f : kFamilies)
     for (int n = 1; n <= f.count; ++n)
       if (gm.*f.flags[n - 1]) {
-        gm.show(f.board, 0);
+        gm.show(f.board, slot::closeup::Panel);
         gm.show(f.board, n);
       }
   if (AdMobReward* ad = rewardController(gm)) ad->reward = false;
@@ -83,14 +83,14 @@ void registerHints(GameManager& gm) {
   gm.registerMethod("PushButton_ADCheck_Hints", [&gm] { hintButton(gm); });
   gm.registerMethod("PushButton_ADCheck_Bake", [&gm] {
     gm.sound(ref::SE_UI, se::ui::Close);
-    gm.hide(ref::ADCheck, 0);
+    gm.hide(ref::ADCheck, slot::closeup::Panel);
   });
   // The same control also runs AdMobReward's ShowAdMobReward (scene wiring).
   gm.registerMethod("PushButton_ADCheck_Watch", [&gm] {
     gm.sound(ref::SE_UI, se::ui::Tap);
     gm.schedule("ADCheckYES", 1);
   });
-  gm.registerMethod("ADCheckYES", [&gm] { gm.hide(ref::ADCheck, 0); });
+  gm.registerMethod("ADCheckYES", [&gm] { gm.hide(ref::ADCheck, slot::closeup::Panel); });
   gm.registerMethod("CI_HintOpen01", [&gm] { openBoard(gm); });
   gm.registerMethod("PushButton_Close_CI_Hint", [&gm] { closeBoard(gm); });
   gm.frameUpdates.push_back([&gm] { frameUpdate(gm); });

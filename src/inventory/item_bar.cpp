@@ -8,22 +8,21 @@
 namespace kk::inventory {
 namespace {
 
-// The three looks of an item's bar slot. UI_Item[n] is the empty look of
-// item n, [10 + n] its A look and [20 + n] its B look; the close-up CI_Items
-// numbers its views the same way.
+namespace items = slot::items;
+
+// The three looks of an item's bar slot: not held, A and B. The close-up
+// CI_Items numbers its views the same way (slot::items).
 struct Look {
-  int offset;
+  int (*slot)(int item);
   std::string_view handler;  // PushButton_UI_ItemNN + this
   std::string_view tween;    // UI_ItemNN + this
   bool variant;              // the variant looks raise the item's use hint
 };
 constexpr Look kLooks[] = {
-    {0, "OFF", "OFFIcon_Tap", false},
-    {10, "A_ON", "AONIcon_Tap", true},
-    {20, "B_ON", "BONIcon_Tap", true},
+    {items::NotHeld, "OFF", "OFFIcon_Tap", false},
+    {items::HeldA, "A_ON", "AONIcon_Tap", true},
+    {items::HeldB, "B_ON", "BONIcon_Tap", true},
 };
-
-constexpr int kViews = 30;
 
 void refresh(G& gm) {
   for (int i = 0; i < 10; ++i) {
@@ -31,9 +30,9 @@ void refresh(G& gm) {
     const int n = i + 1;
     const bool a = gm.*item.heldA;
     const bool b = gm.*item.heldB;
-    if (a) gm.show(ref::UI_Item, 10 + n); else gm.hide(ref::UI_Item, 10 + n);
-    if (b) gm.show(ref::UI_Item, 20 + n); else gm.hide(ref::UI_Item, 20 + n);
-    if (!a && !b) gm.show(ref::UI_Item, n); else gm.hide(ref::UI_Item, n);
+    if (a) gm.show(ref::UI_Item, items::HeldA(n)); else gm.hide(ref::UI_Item, items::HeldA(n));
+    if (b) gm.show(ref::UI_Item, items::HeldB(n)); else gm.hide(ref::UI_Item, items::HeldB(n));
+    if (!a && !b) gm.show(ref::UI_Item, items::NotHeld(n)); else gm.hide(ref::UI_Item, items::NotHeld(n));
   }
   gm.MakeSavePoint();
 }
@@ -44,7 +43,7 @@ void refresh(G& gm) {
 void openView(G& gm, const std::string& tween, int view, Flag hint) {
   gm.tween(tween);
   gm.sound(ref::SE_UI, se::ui::OpenPanel);
-  gm.show(ref::CI_Items, 0);
+  gm.show(ref::CI_Items, slot::closeup::Panel);
   gm.show(ref::CI_Items, view);
   gm.*hint = true;
 }
@@ -54,8 +53,8 @@ void openView(G& gm, const std::string& tween, int view, Flag hint) {
 // one the opening leaves open, and closing it starts the game music.
 void close(G& gm) {
   gm.sound(ref::SE_UI, se::ui::Close);
-  gm.hide(ref::CI_Items, 0);
-  for (int view = 1; view <= kViews; ++view) gm.hide(ref::CI_Items, view);
+  gm.hide(ref::CI_Items, slot::closeup::Panel);
+  for (int view = items::NotHeld(1); view <= items::LastView; ++view) gm.hide(ref::CI_Items, view);
   for (const Item& item : kItems) {
     gm.*item.hintItem = false;
     gm.*item.hintUse = false;
@@ -71,7 +70,7 @@ void registerItemBar(G& gm) {
     const std::string nn = itemNumber(i);
     for (const Look& look : kLooks) {
       const std::string tween = "UI_Item" + nn + std::string(look.tween);
-      const int view = look.offset + i + 1;
+      const int view = look.slot(i + 1);
       const Flag hint = look.variant ? kItems[i].hintUse : kItems[i].hintItem;
       gm.registerMethod("PushButton_UI_Item" + nn + std::string(look.handler),
                         [&gm, tween, view, hint] { openView(gm, tween, view, hint); });

@@ -166,10 +166,11 @@ void openKeyBox(G& gm, const KeyBox& b) {
 }
 
 void openEyeWall(G& gm, const EyeWall& e) {
-  openView(gm, e.group, 1);
-  gm.show(e.group, 2);
+  namespace eye = slot::eye_closeup;
+  openView(gm, e.group, eye::View);
+  gm.show(e.group, eye::Button);
   gm.*e.hint = true;
-  socketLook(gm, e.group, 3, 4, e.eyeA, e.eyeB);
+  socketLook(gm, e.group, eye::EyeA, eye::EyeB, e.eyeA, e.eyeB);
 }
 
 void openSecondPanel(G& gm, const SecondPanel& p) {

@@ -153,13 +153,14 @@ void pickUp(G& gm, const LoosePickup& p) {
 }
 
 void openBoxStand(G& gm, const BoxStand& s) {
-  openView(gm, s.group, 1);
+  namespace stand = slot::stand_closeup;
+  openView(gm, s.group, stand::View);
   gm.*s.hint = true;
   if (s.button == ButtonRule::Always) {
-    gm.show(s.group, 4);
-    socketLook(gm, s.group, 5, 6, s.a, s.b);
+    gm.show(s.group, stand::Button);
+    socketLook(gm, s.group, stand::StandA, stand::StandB, s.a, s.b);
   } else {
-    socketLookWithButton(gm, s.group, 4, 5, 6, s.a, s.b);
+    socketLookWithButton(gm, s.group, stand::Button, stand::StandA, stand::StandB, s.a, s.b);
   }
 }
 

@@ -30,15 +30,15 @@ MOVE_GROUP = _MOVES["groups"][0]
 # Handler -> the MoveButton slot whose object is its control.
 MOVE_HANDLERS = {s["handler"]: s["slot"] for s in _MOVES["slots"] if "handler" in s}
 
-# Slot meanings worth a word on screen.
-MEANINGS = {(MOVE_GROUP, s["slot"]): s["word"] for s in _MOVES["slots"] if "word" in s}
+# The single slots of the table's families, with the groups they stand for.
+_SLOTS = [(g, s) for f in SLOT_FAMILIES.values() for g in f["groups"] for s in f["slots"] if "slot" in s]
+
+# Slot meanings worth a word on screen: the table's words, and the sound
+# switches the logic does not name.
+MEANINGS = {(g, s["slot"]): s["word"] for g, s in _SLOTS if "word" in s}
 MEANINGS.update({
-    ("screenFade", 0): "start-up cover", ("screenFade", 1): "move cover", ("screenFade", 2): "to title",
-    ("screenFade", 10): "restart cover",
     ("Button_BGM", 0): "music muted", ("Button_BGM", 1): "music on", ("Button_SE", 0): "sounds muted",
     ("Button_SE", 1): "sounds on",
-    ("map8_1", 10): "leave", ("UpperUI", 0): "upper bar", ("UpperUI", 1): "upper bar",
-    ("UpperUI", 2): "badge: no treasure", ("UpperUI", 3): "badge: good", ("UpperUI", 4): "badge: perfect",
 })
 for _n in range(1, 11):
     MEANINGS[("CI_Items", _n)] = "item %02d, not held" % _n
@@ -62,12 +62,11 @@ LAYERS = {"Title_Obj": (0, -250, 900, 420, "#30405080"), "Title_DemoObj": (0, 20
 # Authored looks the scene starts with where the logic only changes them
 # later: the new game shows room 1 with its movement controls as the room
 # display would draw them (the way up opens with the room's lock).
-INITIAL = {(MOVE_GROUP, s["slot"]): s["shown_at_start"] for s in _MOVES["slots"]}
-INITIAL.update({
-    # No escape has been graded yet: start-up shows a badge only for a grade.
-    ("UpperUI", 2): False, ("UpperUI", 3): False, ("UpperUI", 4): False,
-    # Music and sounds play at the start: each switch shows its "on" look.
-    ("Button_BGM", 0): False, ("Button_SE", 0): False})
+# No escape has been graded yet either: start-up shows a badge only for a
+# grade (the table's shown_at_start).
+INITIAL = {(g, s["slot"]): s["shown_at_start"] for g, s in _SLOTS if "shown_at_start" in s}
+# Music and sounds play at the start: each switch shows its "on" look.
+INITIAL.update({("Button_BGM", 0): False, ("Button_SE", 0): False})
 # The music group is silent until the logic starts a piece.
 INITIAL.update({("BGM_obj", s): False for s in range(15)})
 
