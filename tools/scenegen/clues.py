@@ -54,10 +54,17 @@ class Clue:
     def __init__(self, sc, clue, view):
         self.sc, self.id, self.n = sc, clue["id"], 0
         # In an item close-up the clue sits under the item, above its words.
-        y = -230 if view.startswith("CI_Items[") else -250
+        on_item = view.startswith("CI_Items[")
+        y = -230 if on_item else -250
         self.root = sc.add({"name": self.id, "pos": [0, y], "size": [940, 560]}, view)
         if clue.get("caption"):
-            self.text(clue["caption"], (0, 240), (900, 100), 30)
+            # On an item close-up the item's picture fills the top of the
+            # clue's box: the caption goes under the clue, in ink on the
+            # parchment, where over the picture it could not be read.
+            if on_item:
+                self.text(clue["caption"], (0, -70), (900, 60), 30, INK)
+            else:
+                self.text(clue["caption"], (0, 240), (900, 100), 30)
 
     def part(self, pos, size, visual=None, parent=None, rotation=0):
         self.n += 1
@@ -84,7 +91,12 @@ def draw(sc, clue, view):
     c = Clue(sc, clue, view)
     kind = clue["kind"]
     if kind == "sequence":
-        c.row(clue["symbols"], 40, 140 if len(clue["symbols"]) < 5 else 120)
+        size = 140 if len(clue["symbols"]) < 5 else 120
+        c.row(clue["symbols"], 40, size)
+        if clue.get("numbered"):
+            # I, II, III ... under the stones, so "the first to the seventh"
+            # can be read off the wall.
+            c.row(["roman_%d" % (i + 1) for i in range(len(clue["symbols"]))], 40 - size / 2 - 50, 64)
     elif kind == "tally":
         for i, g in enumerate(clue["groups"]):
             x = (i - 1.5) * 220
@@ -153,8 +165,11 @@ def draw(sc, clue, view):
                 c.part(at((x, y)), (cell - 6, cell - 6), {"shape": "rect", "fill": "#3b3942", "line": "#57545c", "label": ""})
         pts = clue["points"]
         c.sym(clue["start"], at(pts[0]), 80)
-        for p in pts[1:-1]:
-            c.part(at(p), (40, 56), {"shape": "ellipse", "fill": "#9a928a", "line": INK, "label": ""})
+        for before, p in zip(pts, pts[1:-1]):
+            # Each footprint lies along the step that made it.
+            turn = math.degrees(math.atan2(p[0] - before[0], p[1] - before[1]))
+            c.part(at(p), (40, 56), {"shape": "ellipse", "fill": "#9a928a", "line": INK, "label": ""},
+                   rotation=-round(turn))
         c.sym(clue["end"], at(pts[-1]), 80)
     elif kind == "lamps":
         gw, _ = clue["grid"]
@@ -260,6 +275,8 @@ def story_words(sc):
     for n in range(1, 11):
         words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -84), (186, 40), 18, "#f0c850")
         words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 18)
+    # Before the player leaves: only what is carried counts.
+    words_in(sc, "CI_exitCheck[0] sheet", "Exit note", "ui.exit.note", (0, -44), (720, 92), 22, INK)
     m = re.match(r"End(\d)Scene$", sc.name)
     if m:
         # On the picture itself: the first slot is the opening cover, hidden after ten seconds.
