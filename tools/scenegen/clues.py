@@ -276,7 +276,7 @@ def story_words(sc):
         words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -84), (186, 40), 18, "#f0c850")
         words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 18)
     # Before the player leaves: only what is carried counts.
-    words_in(sc, "CI_exitCheck[0] sheet", "Exit note", "ui.exit.note", (0, -44), (720, 92), 22, INK)
+    words_in(sc, "CI_exitCheck[0] sheet", "Exit note", "ui.exit.note", (0, -46), (740, 100), 22, INK)
     m = re.match(r"End(\d)Scene$", sc.name)
     if m:
         # On the picture itself: the first slot is the opening cover, hidden after ten seconds.
