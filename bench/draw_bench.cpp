@@ -150,6 +150,7 @@ struct Game : Screen, kk::bench::GameRig {
     const double t1 = threadMs();
     painter->draw(*engine);
     SDL_RenderPresent(renderer);
+    engine->firstFrameShown();
     const double t2 = threadMs();
     if (getenv("KK_FRAME_LOG") && t2 - t0 > 8) fprintf(stderr, "frame host %.2f draw %.2f\n", t1 - t0, t2 - t1);
     return t2 - t0;

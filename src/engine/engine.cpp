@@ -52,6 +52,11 @@ void Engine::startAudio() {
   }
 }
 
+void Engine::firstFrameShown() {
+  startAudio();
+  if (options_.parseAhead && !aheadStarted_) startParseAhead();
+}
+
 void Engine::setMusicOutput(MusicOutput* out) { deck_.attach(out ? out : audio_.get()); }
 
 Engine::~Engine() = default;
@@ -85,7 +90,6 @@ bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std:
   parsed_.insert_or_assign(std::string(sceneName), next);
   enterScene(std::move(next));
   settings = scene_->settings;
-  if (options_.parseAhead && !aheadStarted_) startParseAhead();
   return true;
 }
 

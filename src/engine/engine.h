@@ -38,10 +38,11 @@ struct EngineOptions {
   bool openLinks = false;
   // Draw every shown object's name over it (a developer run only).
   bool debugNames = false;
-  // Once the first scene is in, parse the other scene files on workers, so
-  // a later switch finds its scene ready instead of reading it on the frame
-  // of the switch (the window; a headless run parses a scene when it first
-  // needs it). Either way a scene file is parsed once per engine.
+  // Once the first frame is on the screen (firstFrameShown()), parse the
+  // other scene files on workers, so a later switch finds its scene ready
+  // instead of reading it on the frame of the switch (the window; a headless
+  // run parses a scene when it first needs it). Either way a scene file is
+  // parsed once per engine.
   bool parseAhead = false;
   // The scene each scene hands over to (the title to the game): a window's
   // painter readies its pictures while the scene before it shows.
@@ -115,6 +116,10 @@ class Engine final : public ContentBackend {
   // failing to) takes a while. The mixer levels, the pause and the piece
   // playing until then carry over; a one-shot sound before it is not heard.
   void startAudio();
+  // The window's first frame is on the screen: what the first frame did not
+  // need starts now (the sound device, the other scenes parsed ahead). Once
+  // is enough; later calls do nothing.
+  void firstFrameShown();
   // The music piece heard now ("" for none; while it fades out, the old one)
   // and the one the scene asks for.
   const std::string& playingMusic() const { return deck_.playing(); }

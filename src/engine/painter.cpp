@@ -135,7 +135,8 @@ Painter::Painter(std::filesystem::path assetsDir, SDL_Renderer* renderer)
 }
 
 Painter::~Painter() {
-  dropAhead();
+  drop(later_);
+  drop(ahead_);
   clearCaches();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (owns_) {
@@ -304,14 +305,17 @@ SDL_Texture* Painter::picture(const std::string& file) {
     }
     std::fprintf(stderr, "kingskey: cannot load picture %s (%s)\n", file.c_str(), IMG_GetError());
   }
-  textures_[file] = t;
-  if (t) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    use_[file] = {frame_, size_t(w) * size_t(h) * 4};
-    bytes_ += size_t(w) * size_t(h) * 4;
-  }
+  cache(file, t);
   return t;
+}
+
+void Painter::cache(const std::string& file, SDL_Texture* t) {
+  textures_[file] = t;
+  if (!t) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  use_[file] = {frame_, size_t(w) * size_t(h) * 4};
+  bytes_ += size_t(w) * size_t(h) * 4;
 }
 
 void Painter::fill(const SDL_FRect& r, Color c) {
@@ -428,86 +432,157 @@ std::vector<std::string> Painter::startPictures(const SceneData& scene) {
   return files;
 }
 
-void Painter::dropAhead() {
-  if (!ahead_) return;
-  ahead_->stop = true;
-  if (ahead_->worker.joinable()) ahead_->worker.join();
-  for (auto& [file, s] : ahead_->decoded) SDL_FreeSurface(s);
-  for (auto& [file, t] : ahead_->textures) {
+void Painter::drop(std::unique_ptr<Reader>& reader) {
+  if (!reader) return;
+  reader->stop = true;
+  if (reader->worker.joinable()) reader->worker.join();
+  for (auto& [file, s] : reader->decoded) SDL_FreeSurface(s);
+  for (auto& [file, t] : reader->textures) {
     opaque_.erase(t);
     if (t) SDL_DestroyTexture(t);
   }
-  ahead_.reset();
+  reader.reset();
+}
+
+std::unique_ptr<Painter::Reader> Painter::startReading(std::string scene, std::vector<std::string> files) {
+  auto reader = std::make_unique<Reader>();
+  reader->scene = std::move(scene);
+  reader->files = std::move(files);
+#ifndef __EMSCRIPTEN__
+  // SDL_image was set up on this thread (initLibraries); the worker only
+  // reads files into surfaces of its own, which it hands over under the
+  // mutex.
+  try {
+    reader->worker = std::thread([r = reader.get(), dir = assetsDir_] {
+      for (const std::string& file : r->files) {
+        if (r->stop) break;
+        SDL_Surface* s = IMG_Load((dir / file).string().c_str());
+        std::lock_guard<std::mutex> lock(r->mutex);
+        r->decoded.emplace_back(file, s);
+      }
+      r->done = true;
+    });
+    return reader;
+  } catch (const std::system_error&) {
+  }
+#endif
+  // No worker to be had (the browser build has none): the files are read
+  // here, within the same share of each frame.
+  reader->here = true;
+  return reader;
+}
+
+void Painter::take(Reader& reader, bool intoCache, Uint64 ticks) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  while (ticks == 0 || SDL_GetPerformanceCounter() - start < ticks) {
+    std::pair<std::string, SDL_Surface*> one;
+    if (reader.here) {
+      if (reader.next == reader.files.size()) {
+        reader.done = true;
+        break;
+      }
+      one.first = reader.files[reader.next++];
+      one.second = IMG_Load((assetsDir_ / one.first).string().c_str());
+    } else {
+      std::lock_guard<std::mutex> lock(reader.mutex);
+      if (reader.decoded.empty()) break;
+      one = std::move(reader.decoded.front());
+      reader.decoded.pop_front();
+    }
+    // A picture a frame has drawn meanwhile is in the cache already.
+    const bool have = intoCache ? textures_.count(one.first) > 0 : reader.textures.count(one.first) > 0;
+    SDL_Texture* t = one.second && !have ? textureOf(one.second) : nullptr;
+    if (one.second) SDL_FreeSurface(one.second);
+    if (!t) continue;
+    if (intoCache)
+      cache(one.first, t);
+    else
+      reader.textures.emplace(std::move(one.first), t);
+  }
+}
+
+void Painter::readLater(Engine& engine) {
+  if (owns_) return;  // screenshots draw one frame; nothing follows it
+  if (sceneFrames_ == 2) {
+    // What the scene shows at its start, nearest the screen first, less what
+    // the frames so far have read.
+    const SceneData& scene = engine.scene();
+    const auto& place = engine.placements();
+    std::vector<std::pair<double, std::string>> near;
+    for (size_t i = 0; i < scene.objects.size(); ++i) {
+      const Object& o = scene.objects[i];
+      if (o.visual.kind != Visual::Kind::Picture || !engine.visible(static_cast<int>(i))) continue;
+      const Placement& p = place[i];
+      near.emplace_back(std::hypot(p.cx - scene.width / 2.0, p.cy - scene.height / 2.0), o.visual.file);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> files;
+    std::set<std::string> seen;
+    auto want = [&](const std::string& file) {
+      if (!textures_.count(file) && seen.insert(file).second) files.push_back(file);
+    };
+    for (const auto& [distance, file] : near) want(file);
+    for (const auto& [name, list] : scene.pictureLists)
+      for (const auto& v : list)
+        if (v && v->kind == Visual::Kind::Picture) want(v->file);
+    if (!files.empty()) later_ = startReading(scene.name, std::move(files));
+  }
+  if (!later_) return;
+  take(*later_, true, SDL_GetPerformanceFrequency() / 500);  // within 2 ms a frame
+  if (finished(*later_)) drop(later_);
+}
+
+bool Painter::finished(Reader& reader) {
+  if (!reader.done) return false;
+  std::lock_guard<std::mutex> lock(reader.mutex);
+  return reader.decoded.empty();
 }
 
 void Painter::readyNext(Engine& engine) {
-  if (owns_) return;  // screenshots draw one frame; nothing follows it
+  if (owns_ || later_ || sceneFrames_ < 2) return;  // the shown scene's own pictures first
   std::shared_ptr<const SceneData> next = engine.upcomingScene();
   if (!next) return;
   if (!ahead_ || ahead_->scene != next->name) {
-    dropAhead();
-    ahead_ = std::make_unique<Ahead>();
-    ahead_->scene = next->name;
-    // SDL_image was set up on this thread (initLibraries); the worker only
-    // reads files into surfaces of its own, which it hands over under the
-    // mutex.
-    ahead_->worker = std::thread([a = ahead_.get(), files = startPictures(*next), dir = assetsDir_] {
-      for (const std::string& file : files) {
-        if (a->stop) break;
-        SDL_Surface* s = IMG_Load((dir / file).string().c_str());
-        std::lock_guard<std::mutex> lock(a->mutex);
-        a->decoded.emplace_back(file, s);
-      }
-    });
+    drop(ahead_);
+    ahead_ = startReading(next->name, startPictures(*next));
   }
-  // A few textures a frame, within a small share of it.
-  const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() / 500;  // 2 ms
-  while (SDL_GetPerformanceCounter() - start < budget) {
-    std::pair<std::string, SDL_Surface*> one;
-    {
-      std::lock_guard<std::mutex> lock(ahead_->mutex);
-      if (ahead_->decoded.empty()) break;
-      one = std::move(ahead_->decoded.back());
-      ahead_->decoded.pop_back();
-    }
-    SDL_Texture* t = one.second ? textureOf(one.second) : nullptr;
-    if (one.second) SDL_FreeSurface(one.second);
-    if (t) ahead_->textures.emplace(std::move(one.first), t);
-  }
+  take(*ahead_, false, SDL_GetPerformanceFrequency() / 500);  // within 2 ms a frame
 }
 
 void Painter::enterScene(Engine& engine) {
+  drop(later_);
   clearCaches();
   sceneSerial_ = engine.sceneSerial();
+  sceneFrames_ = 0;
   const SceneData& scene = engine.scene();
   if (ahead_ && ahead_->scene == scene.name) {
-    // The pictures readied while the scene before showed; what the worker
-    // had not read yet is read now, as without it.
+    // The pictures readied while the scene before showed, and those read
+    // but not made textures yet; what the worker had not read yet is read
+    // when drawn or by the reader that follows the first frame.
     ahead_->stop = true;
     if (ahead_->worker.joinable()) ahead_->worker.join();
-    for (auto& [file, surface] : ahead_->decoded) {
-      if (SDL_Texture* t = surface ? textureOf(surface) : nullptr)
-        ahead_->textures.emplace(file, t);
-    }
-    for (auto& [file, t] : ahead_->textures) {
-      int w = 0, h = 0;
-      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-      textures_[file] = t;
-      use_[file] = {frame_, size_t(w) * size_t(h) * 4};
-      bytes_ += size_t(w) * size_t(h) * 4;
-    }
+    ahead_->next = ahead_->files.size();
+    for (auto& [file, t] : ahead_->textures) cache(file, t);
     ahead_->textures.clear();
+    take(*ahead_, true, 0);
   }
-  dropAhead();
-  // What shows at the start (every room on the panel among it); a panel's
-  // pictures load when it first opens.
-  for (size_t i = 0; i < scene.objects.size(); ++i) {
-    const Object& o = scene.objects[i];
-    if (o.visual.kind == Visual::Kind::Picture && engine.visible(static_cast<int>(i))) picture(o.visual.file);
+  drop(ahead_);
+}
+
+size_t Painter::firstDrawn(Engine& engine) {
+  const SceneData& scene = engine.scene();
+  const auto& place = engine.placements();
+  for (size_t i = scene.objects.size(); i-- > 0;) {
+    const Placement& p = place[i];
+    if (!p.visible || p.rotation != 0 || std::lround(255 * p.alpha) != 255) continue;
+    if (p.left > 0 || p.top > 0 || p.left + p.width < scene.width || p.top + p.height < scene.height) continue;
+    const LiveObject& l = engine.live(static_cast<int>(i));
+    const Visual& v = l.picture ? *l.picture : scene.objects[i].visual;
+    if (v.kind != Visual::Kind::Picture) continue;
+    if (SDL_Texture* t = picture(v.file); t && opaque_.count(t)) return i;
   }
-  for (const auto& [name, list] : scene.pictureLists)
-    for (const auto& v : list)
-      if (v && v->kind == Visual::Kind::Picture) picture(v->file);
+  return 0;
 }
 
 void Painter::drawNames(Engine& engine) {
@@ -541,7 +616,7 @@ void Painter::draw(Engine& engine) {
   SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
   SDL_RenderClear(renderer_);
   const auto& place = engine.placements();
-  for (size_t i = 0; i < scene.objects.size(); ++i) {
+  for (size_t i = firstDrawn(engine); i < scene.objects.size(); ++i) {
     const Placement& p = place[i];
     if (!p.visible) continue;
     const Object& o = scene.objects[i];
@@ -593,7 +668,12 @@ void Painter::draw(Engine& engine) {
   }
   trim();  // keeps what this frame drew
   ++frame_;
-  readyNext(engine);
+  ++sceneFrames_;
+  // From the frame after the first on: the first is on the screen by then.
+  if (frame_ > 1) {
+    readLater(engine);
+    readyNext(engine);
+  }
   if (engine.options().debugNames) drawNames(engine);
   if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -75,24 +76,48 @@ class Painter {
   void copy(SDL_Texture* t, const SDL_FRect& dst, double rotation);
   void drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha);
   void clearCaches();
-  // A new scene: the old scene's textures go, the new one's pictures are
-  // all read now, so no later frame (a room change) waits for a file.
+  // A new scene: the old scene's textures go. Its first frame reads only the
+  // pictures that frame shows; the rest of what it shows at its start (and
+  // its picture lists) is read on a worker from the next frame on, so no
+  // later frame (a room change) waits for a file. The window's painter only:
+  // an offscreen one draws single frames and reads what each one shows.
   void enterScene(Engine& engine);
   void drawNames(Engine& engine);
-  // The pictures of the scene that follows the shown one (the game after
-  // the title), read on a worker and made textures a few a frame, so the
-  // frame of the switch finds them ready.
-  struct Ahead {
+  // The first object the frame draws: what lies wholly under an opaque
+  // picture that covers the screen (the studio's card over the title) is
+  // neither drawn nor read.
+  size_t firstDrawn(Engine& engine);
+  // Pictures read into surfaces on a worker, made textures on this thread a
+  // few a frame: the rest of the shown scene's start pictures after its
+  // first frame (into the cache), and the pictures of the scene that follows
+  // the shown one (the game after the title), kept aside until the switch,
+  // which finds them ready.
+  struct Reader {
     std::string scene;
     std::thread worker;
     std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};  // the worker has read every file
     std::mutex mutex;
-    std::vector<std::pair<std::string, SDL_Surface*>> decoded;  // under mutex
+    std::vector<std::string> files;  // what to read, in order; fixed once reading starts
+    bool here = false;               // no worker: read on this thread, from files[next] on
+    size_t next = 0;
+    std::deque<std::pair<std::string, SDL_Surface*>> decoded;  // under mutex, in reading order
     std::map<std::string, SDL_Texture*> textures;
   };
-  std::unique_ptr<Ahead> ahead_;
+  // The worker is done and everything it read has been taken.
+  static bool finished(Reader& reader);
+  std::unique_ptr<Reader> later_, ahead_;
+  uint64_t sceneFrames_ = 0;  // frames drawn of the shown scene
+  std::unique_ptr<Reader> startReading(std::string scene, std::vector<std::string> files);
+  void drop(std::unique_ptr<Reader>& reader);
+  // Makes textures of what `reader` has decoded, until `ticks` of the
+  // performance counter have passed (0: all of it); into the cache, or kept
+  // in the reader.
+  void take(Reader& reader, bool intoCache, Uint64 ticks);
+  // A texture made on the spot or by a reader joins the cache.
+  void cache(const std::string& file, SDL_Texture* t);
+  void readLater(Engine& engine);
   void readyNext(Engine& engine);
-  void dropAhead();
   // The pictures a scene shows when it starts, and those of its lists.
   static std::vector<std::string> startPictures(const SceneData& scene);
 

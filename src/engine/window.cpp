@@ -206,8 +206,9 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
         painter.draw(engine);
         SDL_RenderPresent(renderer);
         loop.dirty = false;
-        // The sound device opens once the first frame is on the screen.
-        engine.startAudio();
+        // The sound device opens, and the other scenes are read, once the
+        // first frame is on the screen.
+        engine.firstFrameShown();
       }
     }
     if (!options.screenshotOnQuit.empty()) {

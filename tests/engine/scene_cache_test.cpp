@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "harness.h"
@@ -42,6 +44,7 @@ class SceneCache : public ::testing::TestWithParam<bool> {
     SceneSettings settings;
     std::string e;
     bool ok = engine_->loadScene(name, settings, e);
+    engine_->firstFrameShown();  // as the window does once the scene is drawn
     if (error) *error = e;
     return ok;
   }
@@ -83,6 +86,29 @@ TEST_P(SceneCache, ABrokenSceneFailsWithItsMessageAndLeavesTheSceneShown) {
   std::string missing;
   EXPECT_FALSE(load("Nowhere", &missing));
   EXPECT_NE(missing.find("Nowhere"), std::string::npos) << missing;
+}
+
+// The other scenes are read once the first frame is on the screen, not
+// while the first scene is still being made ready.
+TEST(AheadSceneCache, NothingIsParsedAheadBeforeTheFirstFrameShows) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "scenes");
+  std::ofstream(dir.path() / "scenes" / "Room.json") << kRoom;
+  std::ofstream(dir.path() / "scenes" / "Hall.json") << kHall;
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  o.parseAhead = true;
+  Engine engine(o);
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The hall changes on disk before the first frame: the changed file counts.
+  std::ofstream(dir.path() / "scenes" / "Hall.json")
+      << R"({"name": "Hall", "size": [800, 1600], "objects": [{"name": "lamp", "size": [10, 10]}]})";
+  engine.firstFrameShown();
+  ASSERT_TRUE(engine.loadScene("Hall", settings, error)) << error;
+  EXPECT_EQ(engine.scene().objects.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, SceneCache, ::testing::Bool(),

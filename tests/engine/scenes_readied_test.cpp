@@ -81,6 +81,7 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   // The hall's start pictures and its list, not the hidden door's.
   for (int frame = 0; frame < 5000 && painter.readiedPictures() < 3; ++frame) {
     painter.draw(engine);
+    engine.firstFrameShown();
     SDL_Delay(1);
   }
   EXPECT_EQ(painter.readiedPictures(), 3u);
@@ -104,6 +105,53 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
   painter.draw(engine);
   EXPECT_EQ(painter.cachedPictures(), 1u);
+}
+
+// The studio's card over the title: an opaque picture covering the screen.
+// The first frame reads the card and what lies on it, not the backdrop under
+// it nor a picture off the screen; those follow on a worker in the frames
+// after it, so lifting the card reads nothing on its frame.
+constexpr const char* kCard = R"({"name": "Card", "size": [200, 200], "objects": [
+  {"name": "backdrop", "size": [200, 200], "visual": {"picture": "pics/green.png"}},
+  {"name": "far", "pos": [500, 0], "size": [100, 100], "visual": {"picture": "pics/grey.png"}},
+  {"name": "card", "size": [200, 200], "visual": {"picture": "pics/red.png"}},
+  {"name": "badge", "size": [40, 30], "visual": {"picture": "pics/white.png"}}],
+  "groups": {"cards": ["card"]}})";
+
+TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "scenes");
+  fs::create_directories(dir.path() / "pics");
+  std::ofstream(dir.path() / "scenes" / "Card.json") << kCard;
+  writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
+  writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, false);
+  writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
+  writePicture(dir.path() / "pics" / "white.png", 250, 250, 250, false);
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  Engine engine(o);
+  Canvas canvas;
+  Painter painter(dir.path(), canvas.renderer);
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Card", settings, error)) << error;
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(canvas.surface->pixels) + y * canvas.surface->pitch + x * 4;
+    return std::vector<Uint8>{p[0], p[1], p[2]};
+  };
+  painter.draw(engine);
+  EXPECT_EQ(painter.cachedPictures(), 2u) << "the first frame read more than the card and the badge";
+  EXPECT_EQ(pixel(5, 5), (std::vector<Uint8>{200, 0, 0}));
+  EXPECT_EQ(pixel(100, 100), (std::vector<Uint8>{250, 250, 250}));
+  for (int frame = 0; frame < 5000 && painter.cachedPictures() < 4; ++frame) {
+    painter.draw(engine);
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(painter.cachedPictures(), 4u) << "the backdrop and the far picture were not read after the first frame";
+  engine.hide(Group{"cards"}, 0);
+  painter.draw(engine);
+  EXPECT_EQ(pixel(5, 5), (std::vector<Uint8>{0, 200, 0})) << "the backdrop does not show once the card is lifted";
+  EXPECT_EQ(painter.cachedPictures(), 4u);
 }
 
 }  // namespace
