@@ -156,6 +156,7 @@ def shots(scene):
     # The hint board as a hint opens it: the question, then the board at once
     # (the advert's reward is given by the script).
     out.append(("hints_board", "hint board", "GameScene", "closed", 1, HINT_BOARD))
+    out.append(("hints_board_full", "hint board, a page of each kind", "GameScene", "closed", 1, HINT_BOARD_FULL))
     return out
 
 
@@ -164,6 +165,11 @@ ESCAPE_TIMES = (1, 3, 6, 10, 16, 21, 25, 28)
 # The hint board over the first room's gem lock, paid for by an advert.
 HINT_BOARD = ["wait 3", "tap PushButton_Map1_1_Ans01", "wait 1", "ad rewarded loaded", "tap PushButton_ADCheck_Hints",
               "wait 1", "tap PushButton_ADCheck_Watch", "wait 0.2", "ad rewarded reward", "ad rewarded closed", "wait 2"]
+# The hint board with a page of each family: an item's empty close-up
+# (item 5), a variant's close-up (item 7), then a lock (the gem lock), the
+# pages with the most words of their families.
+HINT_BOARD_FULL = ["wait 3", "call PushButton_UI_Item05OFF", "wait 0.5", "call PushButton_UI_Item07A_ON", "wait 0.5",
+                   "call PushButton_Map1_1_Ans01", "wait 1"] + HINT_BOARD[3:]
 LANGUAGES = ["Japanese", "English", "ChineseTraditional", "ChineseSimplified", "Korean", "Russian", "Spanish"]
 
 
@@ -177,6 +183,7 @@ def language_shots():
                 ("opening", "opening", "GameScene", "new", 0, ["wait 8"]),
                 ("settings", "settings", "GameScene", "closed", 1, ["wait 3", "call PushButton_UI_Setting", "wait 1"]),
                 ("hints", "hint board", "GameScene", "closed", 1, HINT_BOARD),
+                ("hints_full", "hint board, a page of each kind", "GameScene", "closed", 1, HINT_BOARD_FULL),
                 ("item", "item close-up", "GameScene", "closed", 1, ["wait 3", "call PushButton_UI_Item01A_ON",
                                                                      "wait 1"]),
                 ("gallery", "gallery picture", "GameScene", "medals", 1,

@@ -47,3 +47,8 @@ class Inputs:
                       for s, f in by_slot.items()}
         # The English locale table: which keys exist.
         self.locale = read_json("assets/locale/English.json", {}) or {}
+        # Every language's table: the boxes of long texts are sized for the
+        # longest language.
+        folder = path("assets/locale")
+        self.tables = {f[:-5]: read_json("assets/locale/" + f, {}) for f in sorted(os.listdir(folder))
+                       if f.endswith(".json")} if os.path.isdir(folder) else {}

@@ -1,6 +1,7 @@
 """The named panels: developer panel, gallery pages, hint board, settings."""
 import re
 
+from . import textfit
 from .model import PALETTE, grid_positions, tap_first_slot
 
 
@@ -134,6 +135,83 @@ def hint_board(sc):
         sc.groups.setdefault(g, {})[0] = frame["name"]
         for s, pos in zip(sorted(set(sc.slots[g]) - {0}), grid_positions(len(sc.slots[g]), 6, 168, 60, -700)):
             sc.slot_obj(g, s, pos, (160, 54), frame["name"])["active"] = False
+
+
+# The hint board's families from the top of the board down: the lock pages
+# first, since a lock's page is the one most often shown alone, then the
+# item's pages and the pages on using it, which show together.
+HINT_ORDER = ["ans", "item", "use"]
+HINT_FAMILY = {"HintCI_Items": "item", "HintCI_Use": "use", "HintCI_Ans": "ans"}
+# A page's parts from the top: (part, font size over the nudge's, gap above).
+HINT_PARTS = [("subject", 4, 16), ("nudge", 0, 8), ("rule", None, 12), ("answer heading", -10, 10),
+              ("answer", -4, 4)]
+HINT_TOP, HINT_BOTTOM, HINT_GAP, HINT_PAD = 590, -706, 14, 16  # inside the board, from its middle
+HINT_PAGE_W, HINT_TEXT_W = 980, 920
+
+
+def hint_layout(sc):
+    """The hint board's bands, each as tall as its family's longest words in
+    the longest language need (the fonts as large as the whole board
+    allows), stacked from under the heading down; the board's close
+    control beside its heading."""
+    frame = sc.objects.get("HintCI_Items[0]")
+    if frame is None:
+        return
+    close = next((c for c in frame.get("children", []) if "PushButton_Close_CI_Hint" in c.get("on_tap", [])), None)
+    if close is not None:
+        close["pos"] = [436, 670]
+    pages = {}  # family -> [page object]
+    for c in frame.get("children", []):
+        g = c["name"].split("[")[0]
+        if g in HINT_FAMILY and c["name"] != "HintCI_Items[0]":
+            pages.setdefault(HINT_FAMILY[g], []).append(c)
+    tables = sc.inputs.tables
+
+    def texts(key):
+        return [(lang, t[key]) for lang, t in tables.items() if key in t]
+
+    def part_heights(family, size):
+        """family -> {part: height} at nudge size `size`."""
+        out = {}
+        for part, d, _ in HINT_PARTS:
+            if part == "rule":
+                out[part] = 3
+                continue
+            keys = [sc.objects["%s %s" % (p["name"], part)]["visual"]["text_key"] for p in pages[family]]
+            out[part] = max(max(textfit.height(texts(k), size + d, HINT_TEXT_W) for k in keys), size + d + 8)
+        return out
+
+    def band(heights):
+        return sum(heights[p] + gap for p, _, gap in HINT_PARTS) + HINT_PAD
+
+    order = [f for f in HINT_ORDER if f in pages]
+    room = HINT_TOP - HINT_BOTTOM - HINT_GAP * (len(order) - 1)
+    size = 30
+    while size > 18:
+        heights = {f: part_heights(f, size) for f in order}
+        if sum(band(heights[f]) for f in order) <= room:
+            break
+        size -= 1
+    # What is left over goes to the bands evenly, below their words.
+    spare = (room - sum(band(heights[f]) for f in order)) // max(1, len(order))
+    top = HINT_TOP
+    for f in order:
+        h = band(heights[f]) + spare
+        for p in pages[f]:
+            p["pos"], p["size"] = [0, top - h / 2], [HINT_PAGE_W, h]
+            y = h / 2
+            for part, d, gap in HINT_PARTS:
+                y -= gap
+                ph = heights[f][part]
+                o = sc.objects["%s %s" % (p["name"], part)]
+                o["pos"] = [0, y - ph / 2]
+                if part == "rule":
+                    o["size"] = [HINT_TEXT_W - 40, 3]
+                else:
+                    o["size"] = [HINT_TEXT_W, ph]
+                    o["visual"]["font_size"] = size + d
+                y -= ph
+        top -= h + HINT_GAP
 
 
 def settings_panel(sc, ss):

@@ -7,6 +7,8 @@ in rows within their parent; looks that share one place (one shown at a
 time) stay together."""
 import re
 
+from . import panels
+
 MIN = 144
 GAP = 8
 SAFE = 960 - 120  # no tappable edge beyond this distance from the middle
@@ -27,6 +29,7 @@ def place(sc):
             continue  # a drawn room sets its controls at their fixtures
         spread(sc, pname, kids)
     settings_layout(sc)
+    panels.hint_layout(sc)
     result_layout(sc)
     foot_layout(sc)
     for name, o in sc.objects.items():
