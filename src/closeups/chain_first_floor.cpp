@@ -11,6 +11,7 @@
 
 #include "closeups/chain_common.h"
 #include "core/room_looks.h"
+#include "core/room_rows.h"
 #include "core/room_slots.h"
 
 namespace kk::chains {
@@ -37,35 +38,34 @@ struct FirstFloorRoom {
   bool lockShowsSecondGate;            // the lock chain also shuts the gate in the second view
 };
 
+// A room's chain row: its flags from the room's own row (core/room_rows.h),
+// with what only the chains need.
+constexpr FirstFloorRoom chainRoom(const room_rows::FirstFloorRoom& f, std::string_view prefix,
+                                   std::string_view inputOpener, Group lockCloseup, std::array<Anim, 3> leftWall,
+                                   std::array<Anim, 3> rightWall, Anim doorTop, Anim doorBottom,
+                                   bool GameManager::* boxRoomEyeOpen, int keyChainSound, bool lockShowsSecondGate) {
+  return {prefix,    inputOpener, f.g,     f.twin.name.empty() ? std::nullopt : std::optional<Group>(f.twin),
+          lockCloseup, leftWall,  rightWall, doorTop, doorBottom, f.wallL, f.wallR, f.wallC, f.gate, f.gateLock,
+          f.useA,    f.useB,      boxRoomEyeOpen, keyChainSound, lockShowsSecondGate};
+}
+
 constexpr std::array<FirstFloorRoom, 4> kRooms{{
-    {"Map1_1", "PushButton_CI_Ans07Input_Open", ref::map1_1, ref::map1_1a, ref::CI_Ans07,
-     {ref::map1_1L_Wall1_Move, ref::map1_1L_Wall2_Move, ref::map1_1L_Wall3_Move},
-     {ref::map1_1R_Wall1_Move, ref::map1_1R_Wall2_Move, ref::map1_1R_Wall3_Move}, ref::map1_1C_DoorTop_Move,
-     ref::map1_1C_DoorBottom_Move, &GameManager::Map1_1WallL_Open, &GameManager::Map1_1WallR_Open,
-     &GameManager::Map1_1WallC_Open, &GameManager::Map1_1C_GateOpen, &GameManager::flag_Ans07,
-     &GameManager::flag_Use01_1A, &GameManager::flag_Use01_1B, &GameManager::Map2BoxEye01_Open, se::bg::StoneSlide,
-     false},
-    {"Map1_2", "PushButton_CI_Ans08Input_Open", ref::map1_2, std::nullopt, ref::CI_Ans08,
-     {ref::map1_2L_Wall1_Move, ref::map1_2L_Wall2_Move, ref::map1_2L_Wall3_Move},
-     {ref::map1_2R_Wall1_Move, ref::map1_2R_Wall2_Move, ref::map1_2R_Wall3_Move}, ref::map1_2C_DoorTop_Move,
-     ref::map1_2C_DoorBottom_Move, &GameManager::Map1_2WallL_Open, &GameManager::Map1_2WallR_Open,
-     &GameManager::Map1_2WallC_Open, &GameManager::Map1_2C_GateOpen, &GameManager::flag_Ans08,
-     &GameManager::flag_Use02_1A, &GameManager::flag_Use02_1B, &GameManager::Map2BoxEye02_Open, se::bg::Settle,
-     false},
-    {"Map1_3", "PushButton_CI_Ans09Input_Open", ref::map1_3, std::nullopt, ref::CI_Ans09,
-     {ref::map1_3L_Wall1_Move, ref::map1_3L_Wall2_Move, ref::map1_3L_Wall3_Move},
-     {ref::map1_3R_Wall1_Move, ref::map1_3R_Wall2_Move, ref::map1_3R_Wall3_Move}, ref::map1_3C_DoorTop_Move,
-     ref::map1_3C_DoorBottom_Move, &GameManager::Map1_3WallL_Open, &GameManager::Map1_3WallR_Open,
-     &GameManager::Map1_3WallC_Open, &GameManager::Map1_3C_GateOpen, &GameManager::flag_Ans09,
-     &GameManager::flag_Use03_1A, &GameManager::flag_Use03_1B, &GameManager::Map2BoxEye03_Open, se::bg::StoneSlide,
-     false},
-    {"Map1_4", "PushButton_CI_Ans10Input_Open", ref::map1_4, ref::map1_4a, ref::CI_Ans10,
-     {ref::map1_4L_Wall1_Move, ref::map1_4L_Wall2_Move, ref::map1_4L_Wall3_Move},
-     {ref::map1_4R_Wall1_Move, ref::map1_4R_Wall2_Move, ref::map1_4R_Wall3_Move}, ref::map1_4C_DoorTop_Move,
-     ref::map1_4C_DoorBottom_Move, &GameManager::Map1_4WallL_Open, &GameManager::Map1_4WallR_Open,
-     &GameManager::Map1_4WallC_Open, &GameManager::Map1_4C_GateOpen, &GameManager::flag_Ans10,
-     &GameManager::flag_Use04_1A, &GameManager::flag_Use04_1B, &GameManager::Map2BoxEye04_Open, se::bg::StoneSlide,
-     true},
+    chainRoom(room_rows::kFirstFloor[0], "Map1_1", "PushButton_CI_Ans07Input_Open", ref::CI_Ans07,
+              {ref::map1_1L_Wall1_Move, ref::map1_1L_Wall2_Move, ref::map1_1L_Wall3_Move},
+              {ref::map1_1R_Wall1_Move, ref::map1_1R_Wall2_Move, ref::map1_1R_Wall3_Move}, ref::map1_1C_DoorTop_Move,
+              ref::map1_1C_DoorBottom_Move, &GameManager::Map2BoxEye01_Open, se::bg::StoneSlide, false),
+    chainRoom(room_rows::kFirstFloor[1], "Map1_2", "PushButton_CI_Ans08Input_Open", ref::CI_Ans08,
+              {ref::map1_2L_Wall1_Move, ref::map1_2L_Wall2_Move, ref::map1_2L_Wall3_Move},
+              {ref::map1_2R_Wall1_Move, ref::map1_2R_Wall2_Move, ref::map1_2R_Wall3_Move}, ref::map1_2C_DoorTop_Move,
+              ref::map1_2C_DoorBottom_Move, &GameManager::Map2BoxEye02_Open, se::bg::Settle, false),
+    chainRoom(room_rows::kFirstFloor[2], "Map1_3", "PushButton_CI_Ans09Input_Open", ref::CI_Ans09,
+              {ref::map1_3L_Wall1_Move, ref::map1_3L_Wall2_Move, ref::map1_3L_Wall3_Move},
+              {ref::map1_3R_Wall1_Move, ref::map1_3R_Wall2_Move, ref::map1_3R_Wall3_Move}, ref::map1_3C_DoorTop_Move,
+              ref::map1_3C_DoorBottom_Move, &GameManager::Map2BoxEye03_Open, se::bg::StoneSlide, false),
+    chainRoom(room_rows::kFirstFloor[3], "Map1_4", "PushButton_CI_Ans10Input_Open", ref::CI_Ans10,
+              {ref::map1_4L_Wall1_Move, ref::map1_4L_Wall2_Move, ref::map1_4L_Wall3_Move},
+              {ref::map1_4R_Wall1_Move, ref::map1_4R_Wall2_Move, ref::map1_4R_Wall3_Move}, ref::map1_4C_DoorTop_Move,
+              ref::map1_4C_DoorBottom_Move, &GameManager::Map2BoxEye04_Open, se::bg::StoneSlide, true),
 }};
 
 constexpr std::array<std::string_view, 3> kLeftOpen{"Map1L_Wall1_Open", "Map1L_Wall2_Open", "Map1L_Wall3_Open"};

@@ -10,6 +10,7 @@
 
 #include "closeups/chain_common.h"
 #include "core/room_looks.h"
+#include "core/room_rows.h"
 #include "core/room_slots.h"
 #include "core/variant_looks.h"
 
@@ -33,27 +34,25 @@ struct GateRoom {
   bool hasBox;       // room Map3_4's box, worked by the key as well
 };
 
+// A room's chain row: its flags from the room's own row (core/room_rows.h),
+// with what only the chains need.
+constexpr GateRoom chainRoom(const room_rows::GateRoom& g, std::string_view prefix, std::string_view gatePrefix,
+                             Anim wallTop, Anim wallBottom, Anim gateLeft, Anim gateRight, int keyGateSound,
+                             bool hasBox) {
+  return {prefix,     gatePrefix, g.g,       wallTop,  wallBottom, gateLeft,    gateRight,   g.wallOpen,
+          g.gateOpen, g.itemBGet, g.lock,    g.standA, g.standB,   g.wallItemA, g.wallItemB, keyGateSound,
+          hasBox};
+}
+
 constexpr std::array<GateRoom, 4> kRooms{{
-    {"Map3_1", "CI_Map3_1C", ref::map3_1, ref::map3_1C_Gate_Top, ref::map3_1C_Gate_Bottom, ref::map3_1C_Gate_Left,
-     ref::map3_1C_Gate_Right, &GameManager::Map3_1_WallC_Open, &GameManager::Map3_1_Use06Gate_Open,
-     &GameManager::Map3_1_Item06BGet, &GameManager::flag_Ans11, &GameManager::flag_Use06_1A,
-     &GameManager::flag_Use06_1B, &GameManager::Map3_1WallC_Item06A_ON, &GameManager::Map3_1WallC_Item06B_ON,
-     se::bg::HeavyGate, false},
-    {"Map3_2", "CI_Map3_2C", ref::map3_2, ref::map3_2C_Gate_Top, ref::map3_2C_Gate_Bottom, ref::map3_2C_Gate_Left,
-     ref::map3_2C_Gate_Right, &GameManager::Map3_2_WallC_Open, &GameManager::Map3_2_Use07Gate_Open,
-     &GameManager::Map3_2_Item07BGet, &GameManager::flag_Ans12, &GameManager::flag_Use07_1A,
-     &GameManager::flag_Use07_1B, &GameManager::Map3_2WallC_Item07A_ON, &GameManager::Map3_2WallC_Item07B_ON,
-     se::bg::HeavyGate, false},
-    {"Map3_3", "CI_Map3_3C", ref::map3_3, ref::map3_3C_Gate_Top, ref::map3_3C_Gate_Bottom, ref::map3_3C_Gate_Left,
-     ref::map3_3C_Gate_Right, &GameManager::Map3_3_WallC_Open, &GameManager::Map3_3_Use08Gate_Open,
-     &GameManager::Map3_3_Item08BGet, &GameManager::flag_Ans13, &GameManager::flag_Use08_1A,
-     &GameManager::flag_Use08_1B, &GameManager::Map3_3WallC_Item08A_ON, &GameManager::Map3_3WallC_Item08B_ON,
-     se::bg::HeavyGate, false},
-    {"Map3_4", "CI_Map3_4C", ref::map3_4, ref::map3_4C_Gate_Top, ref::map3_4C_Gate_Bottom, ref::map3_4C_Gate_Left,
-     ref::map3_4C_Gate_Right, &GameManager::Map3_4_WallC_Open, &GameManager::Map3_4_Use09Gate_Open,
-     &GameManager::Map3_4_Item09BGet, &GameManager::flag_Ans14, &GameManager::flag_Use09_1A,
-     &GameManager::flag_Use09_1B, &GameManager::Map3_4WallC_Item09A_ON, &GameManager::Map3_4WallC_Item09B_ON,
-     se::bg::StoneSlide, true},
+    chainRoom(room_rows::kGateRooms[0], "Map3_1", "CI_Map3_1C", ref::map3_1C_Gate_Top, ref::map3_1C_Gate_Bottom,
+              ref::map3_1C_Gate_Left, ref::map3_1C_Gate_Right, se::bg::HeavyGate, false),
+    chainRoom(room_rows::kGateRooms[1], "Map3_2", "CI_Map3_2C", ref::map3_2C_Gate_Top, ref::map3_2C_Gate_Bottom,
+              ref::map3_2C_Gate_Left, ref::map3_2C_Gate_Right, se::bg::HeavyGate, false),
+    chainRoom(room_rows::kGateRooms[2], "Map3_3", "CI_Map3_3C", ref::map3_3C_Gate_Top, ref::map3_3C_Gate_Bottom,
+              ref::map3_3C_Gate_Left, ref::map3_3C_Gate_Right, se::bg::HeavyGate, false),
+    chainRoom(room_rows::kGateRooms[3], "Map3_4", "CI_Map3_4C", ref::map3_4C_Gate_Top, ref::map3_4C_Gate_Bottom,
+              ref::map3_4C_Gate_Left, ref::map3_4C_Gate_Right, se::bg::StoneSlide, true),
 }};
 
 // Slots of the room view (and of room Map3_4's box).

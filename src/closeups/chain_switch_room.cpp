@@ -18,8 +18,10 @@ struct Switch {
 };
 
 constexpr std::array<Switch, 2> kSwitches{{
-    {"PushButton_CI_Map4BoxR_SwitchON", 13, 14, &GameManager::Map4_1_BoxR_SwitchON},
-    {"PushButton_CI_Map4BoxL_SwitchON", 11, 12, &GameManager::Map4_1_BoxL_SwitchON},
+    {"PushButton_CI_Map4BoxR_SwitchON", slot::switch_closeup::RightSwitchOff, slot::switch_closeup::RightSwitchOffLook,
+     &GameManager::Map4_1_BoxR_SwitchON},
+    {"PushButton_CI_Map4BoxL_SwitchON", slot::switch_closeup::LeftSwitchOff, slot::switch_closeup::LeftSwitchOffLook,
+     &GameManager::Map4_1_BoxL_SwitchON},
 }};
 
 // Key on the stand (Lock) and key off the stand (Open): the centre box's

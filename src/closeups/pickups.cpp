@@ -10,6 +10,11 @@
 namespace kk::chains {
 namespace {
 
+namespace key = slot::key_socket;
+namespace ff = slot::first_floor_closeup;
+namespace gate = slot::gate_wall_closeup;
+namespace sw = slot::switch_closeup;
+
 // A key box in a first-floor room holds one loose item; once it is taken the
 // box's socket button for the king's key is uncovered.
 struct BoxButton {
@@ -28,17 +33,17 @@ struct Pickup {
 };
 
 constexpr std::array<Pickup, 6> kPickups{{
-    {"PushButton_CI_Item01AGat", ref::CI_Use05, 51, &GameManager::flag_Item01A, nullptr,
-     "PushButton_UI_Item01A_ON", BoxButton{"CI_Use05_5_ButtonON_01", 52}},
-    {"PushButton_CI_Item02AGat", ref::CI_Use05, 21, &GameManager::flag_Item02A, nullptr,
-     "PushButton_UI_Item02A_ON", BoxButton{"CI_Use05_2_ButtonON_01", 22}},
-    {"PushButton_CI_Item03AGat", ref::CI_Use05, 31, &GameManager::flag_Item03A, nullptr,
-     "PushButton_UI_Item03A_ON", BoxButton{"CI_Use05_3_ButtonON_01", 32}},
-    {"PushButton_CI_Item04AGat", ref::CI_Use05, 41, &GameManager::flag_Item04A, nullptr,
-     "PushButton_UI_Item04A_ON", BoxButton{"CI_Use05_4_ButtonON_01", 42}},
-    {"PushButton_CI_Item05BGat", ref::CI_map4, 10, &GameManager::flag_Item05B, &GameManager::Map4_1_BoxL_Item05BGet,
-     "PushButton_UI_Item05B_ON", std::nullopt},
-    {"PushButton_CI_Item10AGat", ref::CI_map4, 15, &GameManager::flag_Item10A, nullptr,
+    {"PushButton_CI_Item01AGat", ref::CI_Use05, key::BoxLoose(key::View[4]), &GameManager::flag_Item01A, nullptr,
+     "PushButton_UI_Item01A_ON", BoxButton{"CI_Use05_5_ButtonON_01", key::BoxButton(key::View[4])}},
+    {"PushButton_CI_Item02AGat", ref::CI_Use05, key::BoxLoose(key::View[1]), &GameManager::flag_Item02A, nullptr,
+     "PushButton_UI_Item02A_ON", BoxButton{"CI_Use05_2_ButtonON_01", key::BoxButton(key::View[1])}},
+    {"PushButton_CI_Item03AGat", ref::CI_Use05, key::BoxLoose(key::View[2]), &GameManager::flag_Item03A, nullptr,
+     "PushButton_UI_Item03A_ON", BoxButton{"CI_Use05_3_ButtonON_01", key::BoxButton(key::View[2])}},
+    {"PushButton_CI_Item04AGat", ref::CI_Use05, key::BoxLoose(key::View[3]), &GameManager::flag_Item04A, nullptr,
+     "PushButton_UI_Item04A_ON", BoxButton{"CI_Use05_4_ButtonON_01", key::BoxButton(key::View[3])}},
+    {"PushButton_CI_Item05BGat", ref::CI_map4, slot::switch_closeup::LooseKeyB, &GameManager::flag_Item05B,
+     &GameManager::Map4_1_BoxL_Item05BGet, "PushButton_UI_Item05B_ON", std::nullopt},
+    {"PushButton_CI_Item10AGat", ref::CI_map4, slot::switch_closeup::LooseItem10A, &GameManager::flag_Item10A, nullptr,
      "PushButton_UI_Item10A_ON", std::nullopt},
 }};
 
@@ -63,25 +68,43 @@ struct Slot {
 // The eye-socket, key-socket and box-stand close-ups. The box room's socket,
 // the code locks and the item close-up have close buttons of their own.
 constexpr Slot kSocketCloseups[] = {
-    {ref::CI_Use01, 0},  {ref::CI_Use01, 1},  {ref::CI_Use02, 0},  {ref::CI_Use02, 1},  {ref::CI_Use03, 0},
-    {ref::CI_Use03, 1},  {ref::CI_Use04, 0},  {ref::CI_Use04, 1},  {ref::CI_Use05, 0},  {ref::CI_Use05, 10},
-    {ref::CI_Use05, 20}, {ref::CI_Use05, 30}, {ref::CI_Use05, 40}, {ref::CI_Use05, 50}, {ref::CI_Use05, 60},
-    {ref::CI_Use05, 70}, {ref::CI_Use05, 80}, {ref::CI_Use05, 90}, {ref::CI_Use05, 100}, {ref::CI_Use06, 0},
-    {ref::CI_Use06, 1},  {ref::CI_Use07, 0},  {ref::CI_Use07, 1},  {ref::CI_Use08, 0},  {ref::CI_Use08, 1},
-    {ref::CI_Use09, 0},  {ref::CI_Use09, 1},
+    {ref::CI_Use01, slot::closeup::Panel},  {ref::CI_Use01, slot::eye_closeup::View},
+    {ref::CI_Use02, slot::closeup::Panel},  {ref::CI_Use02, slot::eye_closeup::View},
+    {ref::CI_Use03, slot::closeup::Panel},  {ref::CI_Use03, slot::eye_closeup::View},
+    {ref::CI_Use04, slot::closeup::Panel},  {ref::CI_Use04, slot::eye_closeup::View},
+    {ref::CI_Use05, slot::closeup::Panel},
+    {ref::CI_Use05, key::View[0]},
+    {ref::CI_Use05, key::View[1]},
+    {ref::CI_Use05, key::View[2]},
+    {ref::CI_Use05, key::View[3]},
+    {ref::CI_Use05, key::View[4]},
+    {ref::CI_Use05, key::View[5]},
+    {ref::CI_Use05, key::View[6]},
+    {ref::CI_Use05, key::View[7]},
+    {ref::CI_Use05, key::View[8]},
+    {ref::CI_Use05, key::View[9]},
+    {ref::CI_Use06, slot::closeup::Panel},  {ref::CI_Use06, slot::stand_closeup::View},
+    {ref::CI_Use07, slot::closeup::Panel},  {ref::CI_Use07, slot::stand_closeup::View},
+    {ref::CI_Use08, slot::closeup::Panel},  {ref::CI_Use08, slot::stand_closeup::View},
+    {ref::CI_Use09, slot::closeup::Panel},  {ref::CI_Use09, slot::stand_closeup::View},
 };
 
 // Frames and views of the wall close-ups of the first floor, the gate rooms,
 // the switch room and the great hall. The pickups inside them and the
 // views not listed keep their state.
 constexpr Slot kWallCloseups[] = {
-    {ref::CI_map1, 0},  {ref::CI_map1, 1},  {ref::CI_map1, 2},  {ref::CI_map1, 3},  {ref::CI_map1, 4},
-    {ref::CI_map1, 5},  {ref::CI_map1, 6},  {ref::CI_map1, 7},  {ref::CI_map1, 8},  {ref::CI_map1, 10},
-    {ref::CI_map1, 15}, {ref::CI_map1, 20}, {ref::CI_map1, 25}, {ref::CI_map1, 32}, {ref::CI_map3, 0},
-    {ref::CI_map3, 2},  {ref::CI_map3, 3},  {ref::CI_map3, 12}, {ref::CI_map3, 13}, {ref::CI_map3, 22},
-    {ref::CI_map3, 23}, {ref::CI_map3, 32}, {ref::CI_map3, 33}, {ref::CI_map4, 0},  {ref::CI_map4, 1},
-    {ref::CI_map4, 2},  {ref::CI_map4, 3},  {ref::CI_map4, 5},  {ref::CI_map4, 6},  {ref::CI_map4, 7},
-    {ref::CI_map5, 0},  {ref::CI_map5, 1},  {ref::CI_map5, 2},  {ref::CI_map5, 3},
+    {ref::CI_map1, slot::closeup::Panel}, {ref::CI_map1, ff::TopView[0]}, {ref::CI_map1, ff::TopView[1]},
+    {ref::CI_map1, ff::TopView[2]}, {ref::CI_map1, ff::TopView[3]}, {ref::CI_map1, ff::LeftView[0]},
+    {ref::CI_map1, ff::LeftView[1]}, {ref::CI_map1, ff::LeftView[2]}, {ref::CI_map1, ff::LeftView[3]},
+    {ref::CI_map1, ff::SocketView[0]}, {ref::CI_map1, ff::SocketView[1]}, {ref::CI_map1, ff::SocketView[2]},
+    {ref::CI_map1, ff::SocketView[3]}, {ref::CI_map1, ff::QuestionView}, {ref::CI_map3, slot::closeup::Panel},
+    {ref::CI_map3, gate::SideView[0]}, {ref::CI_map3, gate::CentreView[0]}, {ref::CI_map3, gate::SideView[1]},
+    {ref::CI_map3, gate::CentreView[1]}, {ref::CI_map3, gate::SideView[2]}, {ref::CI_map3, gate::CentreView[2]},
+    {ref::CI_map3, gate::SideView[3]}, {ref::CI_map3, gate::CentreView[3]}, {ref::CI_map4, slot::closeup::Panel},
+    {ref::CI_map4, sw::TopView}, {ref::CI_map4, sw::LeftView}, {ref::CI_map4, sw::RightView},
+    {ref::CI_map4, sw::LeftBox}, {ref::CI_map4, sw::RightBox}, {ref::CI_map4, sw::CentreBox},
+    {ref::CI_map5, slot::closeup::Panel}, {ref::CI_map5, slot::hall_closeup::QuestionView},
+    {ref::CI_map5, slot::hall_closeup::LeftMessage}, {ref::CI_map5, slot::hall_closeup::RightMessage},
 };
 
 constexpr bool GameManager::* kItemHints[] = {

@@ -14,7 +14,7 @@ namespace {
 
 // Where medal n lies: the object in the close-up that the room handler shows
 // while the medal is still there. Page 1 of the gallery lists it with its
-// locked entry in slot 20 + n and its collected entry in slot 30 + n.
+// locked entry and its collected entry (slot::gallery).
 struct Medal {
   std::string_view pickup;
   Group closeUp;
@@ -23,15 +23,15 @@ struct Medal {
 };
 
 constexpr Medal kMedals[9] = {
-    {"PushButton_Collect01_Get01", ref::CI_map1, 9, ref::CI_Medal01_ON},
-    {"PushButton_Collect02_Get01", ref::CI_map1, 14, ref::CI_Medal02_ON},
-    {"PushButton_Collect03_Get01", ref::CI_map1, 19, ref::CI_Medal03_ON},
-    {"PushButton_Collect04_Get01", ref::CI_map1, 24, ref::CI_Medal04_ON},
-    {"PushButton_Collect05_Get01", ref::CI_map1, 29, ref::CI_Medal05_ON},
-    {"PushButton_Collect06_Get01", ref::CI_map1, 30, ref::CI_Medal06_ON},
-    {"PushButton_Collect07_Get01", ref::CI_map1, 31, ref::CI_Medal07_ON},
-    {"PushButton_Collect08_Get01", ref::CI_map4, 4, ref::CI_Medal08_ON},
-    {"PushButton_Collect09_Get01", ref::CI_map4, 8, ref::CI_Medal09_ON},
+    {"PushButton_Collect01_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[0], ref::CI_Medal01_ON},
+    {"PushButton_Collect02_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[1], ref::CI_Medal02_ON},
+    {"PushButton_Collect03_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[2], ref::CI_Medal03_ON},
+    {"PushButton_Collect04_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[3], ref::CI_Medal04_ON},
+    {"PushButton_Collect05_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[4], ref::CI_Medal05_ON},
+    {"PushButton_Collect06_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[5], ref::CI_Medal06_ON},
+    {"PushButton_Collect07_Get01", ref::CI_map1, slot::first_floor_closeup::Medal[6], ref::CI_Medal07_ON},
+    {"PushButton_Collect08_Get01", ref::CI_map4, slot::switch_closeup::Medal8, ref::CI_Medal08_ON},
+    {"PushButton_Collect09_Get01", ref::CI_map4, slot::switch_closeup::Medal9, ref::CI_Medal09_ON},
 };
 
 void pickUp(GameManager& gm, int n) {

@@ -75,18 +75,19 @@ inline constexpr int KeyB = 17;            // ... or B
 namespace great_hall {
 // The exit socket's frame, with its locked look or its button.
 inline constexpr int ExitSocketFrame = 10;
-inline constexpr int ExitSocketLocked = 11;        // the exit socket while lock 15 is unsolved
-inline constexpr int ExitSocketButton = 12;        // ... and its button once it is solved
+inline constexpr int ExitSocketLocked = 11;            // the exit socket while lock 15 is unsolved
+inline constexpr int ExitSocketButton = 12;            // ... and its button once it is solved
 // What the open big wall uncovers, hidden while the exit gate moves.
 inline constexpr int BeyondWall1 = 13;
-inline constexpr int BeyondWall2 = 14;             // ... and its second look
-inline constexpr int ExitOpen = 15;                // the exit wall, open
-inline constexpr int ExitShut = 16;                // ... and shut
-inline constexpr int ExitShake = 19;               // the exit's frame, which shakes once
-inline constexpr int Lock15OpenLook = 52;          // lock 15, solved
+inline constexpr int BeyondWall2 = 14;                 // ... and its second look
+inline constexpr int ExitOpen = 15;                    // the exit wall, open
+inline constexpr int ExitShut = 16;                    // ... and shut
+inline constexpr int ExitShake = 19;                   // the exit's frame, which shakes once
+inline constexpr int Lock15OpenLook = 52;              // lock 15, solved
 // Offering place n (1 ... 10, the key's place fifth) holding variant A.
 constexpr int OfferingA(int n) { return 30 + n; }
-constexpr int OfferingB(int n) { return 40 + n; }  // ... or B
+constexpr int OfferingB(int n) { return 40 + n; }      // ... or B
+constexpr int OfferingButton(int n) { return 0 + n; }  // the button of offering place n (1 ... 9)
 }  // namespace great_hall
 
 // Every close-up and panel.
@@ -109,6 +110,9 @@ inline constexpr int SolvedHidden = 8;  // hidden once the lock is solved (locks
 // drawn in that view; the scene generator places it there, because discovery from a
 // new game cannot see the opener of a box that opens only with its lock solved.
 namespace switch_closeup {
+inline constexpr int TopView = 1;              // the switch room's top wall
+inline constexpr int LeftView = 2;             // its left wall
+inline constexpr int RightView = 3;            // its right wall
 inline constexpr int LeftBox = 5;              // the left box, open
 inline constexpr int RightBox = 6;             // the right box, open
 inline constexpr int CentreBox = 7;            // the centre box, open
@@ -118,18 +122,70 @@ inline constexpr int LeftSwitchOffLook = 12;   // ... and its look
 inline constexpr int RightSwitchOff = 13;      // the right box's switch, off
 inline constexpr int RightSwitchOffLook = 14;  // ... and its look
 inline constexpr int LooseItem10A = 15;        // item 10's variant A, loose in the centre box
+inline constexpr int Medal8 = 4;               // medal 8, while it lies there
+inline constexpr int Medal9 = 8;               // medal 9, while it lies there
 }  // namespace switch_closeup
+
+// The great hall's wall close-up (CI_map5).
+namespace hall_closeup {
+inline constexpr int QuestionView = 1;  // the question of lock 15
+inline constexpr int LeftMessage = 2;   // the message on the left wall
+inline constexpr int RightMessage = 3;  // the message on the right wall
+}  // namespace hall_closeup
 
 // The king's key's socket close-up (CI_Use05), one view per place the key fits.
 namespace key_socket {
-inline constexpr int Socket = 2;           // the socket, once nothing lies on it
-inline constexpr int SwitchRoomView = 10;  // the switch room's key stand
-inline constexpr int SwitchRoomKeyA = 13;  // ... holding variant A
-inline constexpr int SwitchRoomKeyB = 15;  // ... or B
-inline constexpr int HallView = 100;       // the great hall's key socket
-inline constexpr int HallKeyA = 102;       // ... holding variant A
-inline constexpr int HallKeyB = 103;       // ... or B
+// The socket, once nothing lies on it.
+inline constexpr int Socket = 2;
+inline constexpr int SwitchRoomView = 10;                                   // the switch room's key stand
+inline constexpr int SwitchRoomKeyA = 13;                                   // ... holding variant A
+inline constexpr int SwitchRoomKeyB = 15;                                   // ... or B
+inline constexpr int HallView = 100;                                        // the great hall's key socket
+inline constexpr int HallKeyA = 102;                                        // ... holding variant A
+inline constexpr int HallKeyB = 103;                                        // ... or B
+// The switch room's key stand's button.
+inline constexpr int SwitchRoomButton = 12;
+// The view of key socket n (Use05_n) at View[n - 1].
+inline constexpr int View[10] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+// In a first-floor key box's view v: the loose item lying on the socket.
+constexpr int BoxLoose(int n) { return 1 + n; }
+constexpr int BoxButton(int n) { return 2 + n; }                            // ... the socket's button
+// ... the key going in as variant A.
+constexpr int BoxGoingA(int n) { return 3 + n; }
+// ... the key in place as variant A.
+constexpr int BoxKeyA(int n) { return 4 + n; }
+constexpr int BoxGoingB(int n) { return 5 + n; }                            // ... going in as variant B
+constexpr int BoxKeyB(int n) { return 6 + n; }                              // ... in place as variant B
+// In the view v of a key socket in a wall: the socket's button.
+constexpr int WallButton(int n) { return 1 + n; }
+// ... the key in place as variant A.
+constexpr int WallKeyA(int n) { return 2 + n; }
+constexpr int WallKeyB(int n) { return 3 + n; }                             // ... or B
 }  // namespace key_socket
+
+// The first floor's wall close-up (CI_map1): one view per wall of each room, and
+// the medals that lie in them.
+namespace first_floor_closeup {
+inline constexpr int TopView[4] = {1, 2, 3, 4};               // room k's top wall at TopView[k - 1]
+inline constexpr int LeftView[4] = {5, 6, 7, 8};              // room k's left wall
+inline constexpr int QuestionView = 32;                       // room 4's question panel
+inline constexpr int SocketView[4] = {10, 15, 20, 25};        // room k's left-wall socket
+// In the socket view v: the socket holding variant A.
+constexpr int SocketA(int n) { return 1 + n; }
+constexpr int SocketB(int n) { return 2 + n; }                // ... or B
+constexpr int SocketButton(int n) { return 3 + n; }           // ... and its button
+// Medal n (1 ... 7) at Medal[n - 1], while it lies there.
+inline constexpr int Medal[7] = {9, 14, 19, 24, 29, 30, 31};
+}  // namespace first_floor_closeup
+
+// The gate rooms' wall close-up (CI_map3): two views per room.
+namespace gate_wall_closeup {
+inline constexpr int SideView[4] = {2, 12, 22, 32};    // gate room k's side wall at SideView[k - 1]
+inline constexpr int CentreView[4] = {3, 13, 23, 33};  // gate room k's centre wall with its socket
+constexpr int CentreButton(int n) { return 1 + n; }    // in the centre view v: the socket's button
+constexpr int CentreA(int n) { return 2 + n; }         // ... the socket holding variant A
+constexpr int CentreB(int n) { return 3 + n; }         // ... or B
+}  // namespace gate_wall_closeup
 
 // The eye sockets' close-ups on the first floor's right walls (CI_Use01 ... CI_Use04).
 namespace eye_closeup {
@@ -282,6 +338,15 @@ inline constexpr int LeaveCover = 1;  // the cover on the way back to the title
 inline constexpr int LeaveFlash = 2;  // shown as the player leaves
 inline constexpr int Music = 3;       // the ending's piece
 }  // namespace ending
+
+// Lock 13's nine switches (Ans13button_0): three looks each, switch s's at slot s - 1
+// of each row of ten.
+namespace switch_lock {
+// Switch s's look as the scene first shows it, at LookFirst(s - 1).
+constexpr int LookFirst(int n) { return 0 + n; }
+constexpr int LookOn(int n) { return 10 + n; }    // ... on
+constexpr int LookOff(int n) { return 20 + n; }   // ... off
+}  // namespace switch_lock
 
 // The movement controls (MoveButton): all of them at once, the four arrows,
 // and the markers that go with the up control on the first floor and with

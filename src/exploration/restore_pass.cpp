@@ -50,7 +50,14 @@ constexpr SocketLook kSocketLooks[] = {
     {&G::flag_Use07_2A, &G::flag_Use07_2B, ref::map5_1, great_hall::OfferingA(7), great_hall::OfferingB(7)},
     {&G::flag_Use08_2A, &G::flag_Use08_2B, ref::map5_1, great_hall::OfferingA(8), great_hall::OfferingB(8)},
     {&G::flag_Use09_2A, &G::flag_Use09_2B, ref::map5_1, great_hall::OfferingA(9), great_hall::OfferingB(9)},
-    {&G::flag_Use10_1A, &G::flag_Use10_1B, ref::map2_1, slot::box_room::SocketA, slot::box_room::SocketB, {}, ref::map2_Box_Move, "Map2_Box_OpenStop"},
+    {&G::flag_Use10_1A,
+     &G::flag_Use10_1B,
+     ref::map2_1,
+     slot::box_room::SocketA,
+     slot::box_room::SocketB,
+     {},
+     ref::map2_Box_Move,
+     "Map2_Box_OpenStop"},
     {&G::flag_Use10_2A, &G::flag_Use10_2B, ref::map5_1, great_hall::OfferingA(10), great_hall::OfferingB(10)},
 };
 

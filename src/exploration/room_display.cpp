@@ -137,19 +137,40 @@ constexpr Op kEscape16[] = {
     schedule("Move_toMap7_01", 5),
 };
 constexpr Op kEscape17[] = {
-    hide(ref::BGM_obj, slot::music::EscapeRun1),     hide(ref::BGM_obj, slot::music::Escape),      stop(ref::Map6_1_Move01), hide(ref::map6_1, slot::escape_rooms::Run1),
-    hide(ref::screenFade, slot::screen_cover::Run1),  hide(ref::MoveButton, slot::move::All),   hide(ref::UpperUI, slot::upper_bar::Bar),    hide(ref::UpperUI, slot::upper_bar::BarControls),
-    show(ref::screenFade, slot::screen_cover::Run2A),  show(ref::screenFade, slot::screen_cover::Run2B),   show(ref::BGM_obj, slot::music::Result),    show(ref::map7_1, slot::escape_rooms::Run2),
-    schedule("EscDemo2_4Sisters_ON01", 5), schedule("Move_toMap8_01", 12),
+    hide(ref::BGM_obj, slot::music::EscapeRun1),
+    hide(ref::BGM_obj, slot::music::Escape),
+    stop(ref::Map6_1_Move01),
+    hide(ref::map6_1, slot::escape_rooms::Run1),
+    hide(ref::screenFade, slot::screen_cover::Run1),
+    hide(ref::MoveButton, slot::move::All),
+    hide(ref::UpperUI, slot::upper_bar::Bar),
+    hide(ref::UpperUI, slot::upper_bar::BarControls),
+    show(ref::screenFade, slot::screen_cover::Run2A),
+    show(ref::screenFade, slot::screen_cover::Run2B),
+    show(ref::BGM_obj, slot::music::Result),
+    show(ref::map7_1, slot::escape_rooms::Run2),
+    schedule("EscDemo2_4Sisters_ON01", 5),
+    schedule("Move_toMap8_01", 12),
 };
 // The result screen clears the second escape scene's covers twice over, as
 // the escape has always done; hiding is idempotent.
 constexpr Op kEscape18[] = {
-    hide(ref::screenFade, slot::screen_cover::Run2A),  hide(ref::screenFade, slot::screen_cover::Run2B),  hide(ref::map7_1, slot::escape_rooms::Run2),     hide(ref::screenFade, slot::screen_cover::Run2A),
-    hide(ref::screenFade, slot::screen_cover::Run2B),  hide(ref::BGM_obj, slot::music::Silent),    hide(ref::BGM_obj, slot::music::Result),    hide(ref::MoveButton, slot::move::All),
-    hide(ref::UpperUI, slot::upper_bar::Bar),     hide(ref::UpperUI, slot::upper_bar::BarControls),     defaultClip(ref::Map8_1_Move01),
-    show(ref::screenFade, slot::screen_cover::Result),  show(ref::BGM_obj, slot::music::ResultLeave),    schedule("Result_01SuccessON_01", 1),
-    schedule("Result_02ItemCheckON_01", 2), schedule("Result_03TreasureON_01", 7.5),
+    hide(ref::screenFade, slot::screen_cover::Run2A),
+    hide(ref::screenFade, slot::screen_cover::Run2B),
+    hide(ref::map7_1, slot::escape_rooms::Run2),
+    hide(ref::screenFade, slot::screen_cover::Run2A),
+    hide(ref::screenFade, slot::screen_cover::Run2B),
+    hide(ref::BGM_obj, slot::music::Silent),
+    hide(ref::BGM_obj, slot::music::Result),
+    hide(ref::MoveButton, slot::move::All),
+    hide(ref::UpperUI, slot::upper_bar::Bar),
+    hide(ref::UpperUI, slot::upper_bar::BarControls),
+    defaultClip(ref::Map8_1_Move01),
+    show(ref::screenFade, slot::screen_cover::Result),
+    show(ref::BGM_obj, slot::music::ResultLeave),
+    schedule("Result_01SuccessON_01", 1),
+    schedule("Result_02ItemCheckON_01", 2),
+    schedule("Result_03TreasureON_01", 7.5),
     schedule("Result_04BGMStart_01", 8.5),
 };
 constexpr std::span<const Op> kEscapeScreens[] = {kEscape16, kEscape17, kEscape18};
@@ -157,7 +178,8 @@ constexpr std::span<const Op> kEscapeScreens[] = {kEscape16, kEscape17, kEscape1
 }  // namespace
 
 void freeMove(G& gm) {
-  for (int arrow : {slot::move::Left, slot::move::Right, slot::move::Up, slot::move::Down}) gm.show(ref::MoveButton, arrow);
+  for (int arrow : {slot::move::Left, slot::move::Right, slot::move::Up, slot::move::Down})
+    gm.show(ref::MoveButton, arrow);
 }
 
 void displayMap(G& gm) {

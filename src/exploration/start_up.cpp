@@ -26,13 +26,16 @@ namespace {
 // The opening's picture steps; each names the next one.
 namespace opening = slot::opening;
 
-constexpr Op kOpDemo01[] = {hide(ref::CI_OpeningDemo, opening::Front), show(ref::CI_OpeningDemo, opening::Step1), schedule("OpDemo_02", 0.5)};
-constexpr Op kOpDemo02[] = {hide(ref::CI_OpeningDemo, opening::Middle), hide(ref::CI_OpeningDemo, opening::Step1), show(ref::CI_OpeningDemo, opening::Step2),
-                            sound(ref::SE_UI, se::ui::Take), schedule("OpDemo_03", 1)};
+constexpr Op kOpDemo01[] = {hide(ref::CI_OpeningDemo, opening::Front), show(ref::CI_OpeningDemo, opening::Step1),
+                            schedule("OpDemo_02", 0.5)};
+constexpr Op kOpDemo02[] = {hide(ref::CI_OpeningDemo, opening::Middle), hide(ref::CI_OpeningDemo, opening::Step1),
+                            show(ref::CI_OpeningDemo, opening::Step2), sound(ref::SE_UI, se::ui::Take),
+                            schedule("OpDemo_03", 1)};
 constexpr Op kOpDemo03[] = {hide(ref::CI_OpeningDemo, opening::Back), sound(ref::SE_BG, se::bg::Settle),
                             show(ref::CI_OpeningDemo, opening::Step3), sound(ref::SE_BG, se::bg::DoorBolted),
                             schedule("OpDemo_04", 0.3)};
-constexpr Op kOpDemo04[] = {hide(ref::CI_OpeningDemo, opening::Step2), show(ref::CI_OpeningDemo, opening::Last), hide(ref::CI_OpeningDemo, opening::Step3)};
+constexpr Op kOpDemo04[] = {hide(ref::CI_OpeningDemo, opening::Step2), show(ref::CI_OpeningDemo, opening::Last),
+                            hide(ref::CI_OpeningDemo, opening::Step3)};
 
 struct DemoStep {
   std::string_view name;

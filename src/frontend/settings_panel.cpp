@@ -87,7 +87,8 @@ void openOutsidePage(GameManager& gm, const OutsidePage& page) {
   gm.tween(page.tweenId);
   gm.sound(SE_UI, se::ui::Tap);
   const std::string address = gm.sceneSettings.getString(page.addressSetting, "");
-  if (address.empty()) throw ContentFault("GameScene has no address in its setting " + std::string(page.addressSetting));
+  if (address.empty())
+    throw ContentFault("GameScene has no address in its setting " + std::string(page.addressSetting));
   // The address goes to the platform as data; it is never handed to a shell.
   gm.port().openLink(address);
 }

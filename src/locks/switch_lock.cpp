@@ -12,10 +12,12 @@ constexpr bool GameManager::*kSwitch[kSwitches] = {
     &GameManager::Ans13_04, &GameManager::Ans13_05, &GameManager::Ans13_06,
     &GameManager::Ans13_07, &GameManager::Ans13_08, &GameManager::Ans13_09};
 
-// Each switch has three look objects in Ans13button_0: look 0 at slot s-1
-// (as the scene first shows it), look 1 at 10+(s-1) (on), look 2 at
-// 20+(s-1) (off). A tap on a look swaps it for the next one.
-constexpr int lookSlot(int sw, int look) { return look * 10 + (sw - 1); }
+// Each switch has three look objects in Ans13button_0: look 0 as the scene
+// first shows it, look 1 on, look 2 off. A tap on a look swaps it for the
+// next one.
+constexpr int (*kLookSlot[3])(int) = {slot::switch_lock::LookFirst, slot::switch_lock::LookOn,
+                                      slot::switch_lock::LookOff};
+constexpr int lookSlot(int sw, int look) { return kLookSlot[look](sw - 1); }
 
 struct Transition {
   int next;  // the look shown after the tap

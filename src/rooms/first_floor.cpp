@@ -12,6 +12,8 @@ namespace kk::rooms {
 namespace {
 
 using G = GameManager;
+namespace key = slot::key_socket;
+namespace wallView = slot::first_floor_closeup;
 
 // A wall view (or room 4's question panel) in CI_map1. An empty handler
 // name means the room has no such target.
@@ -35,7 +37,7 @@ struct FirstPanel {
 struct KeyBox {
   std::string_view handler;
   std::string_view tween;
-  int view, loose, button, lookA, lookB;
+  int view;  // in CI_Use05; the looks lie at fixed places in it
   Flag keyA, keyB;
   // The loose variant counts as taken once it is held or lies in any of its
   // sockets.
@@ -58,10 +60,10 @@ struct SecondPanel {
   Flag hint;
 };
 
-// The left-wall socket in CI_map1.
+// The left-wall socket in CI_map1, its looks at fixed places in its view.
 struct LeftSocket {
   std::string_view handler;
-  int view, lookA, lookB;
+  int view;
   Flag a, b;
   Medal medal;
 };
@@ -76,44 +78,74 @@ struct FirstFloorRoom {
 };
 
 constexpr FirstFloorRoom kRooms[] = {
-    {.views = {{"PushButton_Map1_1_WallTop", 1, {}},
-               {"PushButton_Map1_1_WallLeft", 5, {31, &G::flag_Collect07}},
+    {.views = {{"PushButton_Map1_1_WallTop", wallView::TopView[0], {}},
+               {"PushButton_Map1_1_WallLeft", wallView::LeftView[0], {wallView::Medal[6], &G::flag_Collect07}},
                {}},
      .first = {"PushButton_Map1_1_Ans01", &G::flag_Ans01, "Map1_1Ans01_Tap01", ref::CI_Ans01, &G::Hint_Ans01},
-     .box = {"PushButton_Map1_1_Box01", "Map1_1Box_Tap01", 20, 21, 22, 24, 26, &G::flag_Use05_2A, &G::flag_Use05_2B,
+     .box = {"PushButton_Map1_1_Box01",
+             "Map1_1Box_Tap01",
+             key::View[1],
+             &G::flag_Use05_2A,
+             &G::flag_Use05_2B,
              {&G::flag_Item02A, &G::flag_Use02_1A, &G::flag_Use02_2A, &G::Map1_2L_Item02A_ON}},
      .eye = {"PushButton_Map1_1_WallRight", ref::CI_Use01, &G::Hint_Item01, &G::flag_Use01_1A, &G::flag_Use01_1B},
      .second = {"PushButton_Map1_1_Ans07", ref::CI_Ans07, &G::flag_Ans07, &G::Hint_Ans07},
-     .left = {"PushButton_Map1_1_Item01B", 10, 11, 12, &G::Map1_1L_Item01A_ON, &G::Map1_1L_Item01B_ON,
-              {19, &G::flag_Collect03}}},
-    {.views = {{"PushButton_Map1_2_WallTop", 2, {}}, {"PushButton_Map1_2_WallLeft", 6, {}}, {}},
+     .left = {"PushButton_Map1_1_Item01B",
+              wallView::SocketView[0],
+              &G::Map1_1L_Item01A_ON,
+              &G::Map1_1L_Item01B_ON,
+              {wallView::Medal[2], &G::flag_Collect03}}},
+    {.views = {{"PushButton_Map1_2_WallTop", wallView::TopView[1], {}},
+               {"PushButton_Map1_2_WallLeft", wallView::LeftView[1], {}},
+               {}},
      .first = {"PushButton_Map1_2_Ans02", &G::flag_Ans02, "Map1_2Ans02_Tap01", ref::CI_Ans02, &G::Hint_Ans02},
-     .box = {"PushButton_Map1_2_Box01", "Map1_2Box_Tap01", 30, 31, 32, 34, 36, &G::flag_Use05_3A, &G::flag_Use05_3B,
+     .box = {"PushButton_Map1_2_Box01",
+             "Map1_2Box_Tap01",
+             key::View[2],
+             &G::flag_Use05_3A,
+             &G::flag_Use05_3B,
              {&G::flag_Item03A, &G::flag_Use03_1A, &G::flag_Use03_2A, &G::Map1_3L_Item03A_ON}},
      .eye = {"PushButton_Map1_2_WallRight", ref::CI_Use02, &G::Hint_Item02, &G::flag_Use02_1A, &G::flag_Use02_1B},
      .second = {"PushButton_Map1_2_Ans08", ref::CI_Ans08, &G::flag_Ans08, &G::Hint_Ans08},
-     .left = {"PushButton_Map1_2_Item02B", 15, 16, 17, &G::Map1_2L_Item02A_ON, &G::Map1_2L_Item02B_ON,
-              {24, &G::flag_Collect04}}},
-    {.views = {{"PushButton_Map1_3_WallTop", 3, {14, &G::flag_Collect02}},
-               {"PushButton_Map1_3_WallLeft", 7, {9, &G::flag_Collect01}},
+     .left = {"PushButton_Map1_2_Item02B",
+              wallView::SocketView[1],
+              &G::Map1_2L_Item02A_ON,
+              &G::Map1_2L_Item02B_ON,
+              {wallView::Medal[3], &G::flag_Collect04}}},
+    {.views = {{"PushButton_Map1_3_WallTop", wallView::TopView[2], {wallView::Medal[1], &G::flag_Collect02}},
+               {"PushButton_Map1_3_WallLeft", wallView::LeftView[2], {wallView::Medal[0], &G::flag_Collect01}},
                {}},
      .first = {"PushButton_Map1_3_Ans03", &G::flag_Ans03, "Map1_3Ans03_Tap01", ref::CI_Ans03, &G::Hint_Ans03},
-     .box = {"PushButton_Map1_3_Box01", "Map1_3Box_Tap01", 40, 41, 42, 44, 46, &G::flag_Use05_4A, &G::flag_Use05_4B,
+     .box = {"PushButton_Map1_3_Box01",
+             "Map1_3Box_Tap01",
+             key::View[3],
+             &G::flag_Use05_4A,
+             &G::flag_Use05_4B,
              {&G::flag_Item04A, &G::flag_Use04_1A, &G::flag_Use04_2A, &G::Map1_4L_Item04A_ON}},
      .eye = {"PushButton_Map1_3_WallRight", ref::CI_Use03, &G::Hint_Item03, &G::flag_Use03_1A, &G::flag_Use03_1B},
      .second = {"PushButton_Map1_3_Ans09", ref::CI_Ans09, &G::flag_Ans09, &G::Hint_Ans09},
-     .left = {"PushButton_Map1_3_Item03B", 20, 21, 22, &G::Map1_3L_Item03A_ON, &G::Map1_3L_Item03B_ON,
-              {29, &G::flag_Collect05}}},
-    {.views = {{"PushButton_Map1_4_WallTop", 4, {}},
-               {"PushButton_Map1_4_WallLeft", 8, {}},
-               {"PushButton_Map1_4_Que04", 32, {}}},
+     .left = {"PushButton_Map1_3_Item03B",
+              wallView::SocketView[2],
+              &G::Map1_3L_Item03A_ON,
+              &G::Map1_3L_Item03B_ON,
+              {wallView::Medal[4], &G::flag_Collect05}}},
+    {.views = {{"PushButton_Map1_4_WallTop", wallView::TopView[3], {}},
+               {"PushButton_Map1_4_WallLeft", wallView::LeftView[3], {}},
+               {"PushButton_Map1_4_Que04", wallView::QuestionView, {}}},
      .first = {"PushButton_Map1_4_Ans04", &G::flag_Ans04, "Map1_4Ans04_Tap01", ref::CI_Ans04, &G::Hint_Ans04},
-     .box = {"PushButton_Map1_4_Box01", "Map1_4Box_Tap01", 50, 51, 52, 54, 56, &G::flag_Use05_5A, &G::flag_Use05_5B,
+     .box = {"PushButton_Map1_4_Box01",
+             "Map1_4Box_Tap01",
+             key::View[4],
+             &G::flag_Use05_5A,
+             &G::flag_Use05_5B,
              {&G::flag_Item01A, &G::flag_Use01_1A, &G::flag_Use01_2A, &G::Map1_1L_Item01A_ON}},
      .eye = {"PushButton_Map1_4_WallRight", ref::CI_Use04, &G::Hint_Item04, &G::flag_Use04_1A, &G::flag_Use04_1B},
      .second = {"PushButton_Map1_4_Ans10", ref::CI_Ans10, &G::flag_Ans10, &G::Hint_Ans10},
-     .left = {"PushButton_Map1_4_Item04B", 25, 26, 27, &G::Map1_4L_Item04A_ON, &G::Map1_4L_Item04B_ON,
-              {30, &G::flag_Collect06}}},
+     .left = {"PushButton_Map1_4_Item04B",
+              wallView::SocketView[3],
+              &G::Map1_4L_Item04A_ON,
+              &G::Map1_4L_Item04B_ON,
+              {wallView::Medal[5], &G::flag_Collect06}}},
 };
 
 void openWall(G& gm, const View& v) {
@@ -138,30 +170,30 @@ void openKeyBox(G& gm, const KeyBox& b) {
   for (Flag f : b.taken) taken = taken || gm.*f;
   if (!taken) {
     // While the loose item lies on top, the key socket cannot be reached.
-    gm.show(g, b.loose);
-    gm.hide(g, b.button);
+    gm.show(g, key::BoxLoose(b.view));
+    gm.hide(g, key::BoxButton(b.view));
     gm.hide(g, slot::key_socket::Socket);
   } else {
-    gm.hide(g, b.loose);
+    gm.hide(g, key::BoxLoose(b.view));
     gm.show(g, slot::key_socket::Socket);
     gm.Hint_Item05 = true;
-    if (gm.flag_Item05A || gm.flag_Item05B) gm.show(g, b.button);
+    if (gm.flag_Item05A || gm.flag_Item05B) gm.show(g, key::BoxButton(b.view));
   }
   // A key already in the socket shows itself and its button in any case, so
   // the player can always take it back.
   if (gm.*b.keyA) {
-    gm.show(g, b.lookA);
-    gm.hide(g, b.lookB);
-    gm.show(g, b.button);
+    gm.show(g, key::BoxKeyA(b.view));
+    gm.hide(g, key::BoxKeyB(b.view));
+    gm.show(g, key::BoxButton(b.view));
   }
   if (gm.*b.keyB) {
-    gm.hide(g, b.lookA);
-    gm.show(g, b.lookB);
-    gm.show(g, b.button);
+    gm.hide(g, key::BoxKeyA(b.view));
+    gm.show(g, key::BoxKeyB(b.view));
+    gm.show(g, key::BoxButton(b.view));
   }
   if (!(gm.*b.keyA) && !(gm.*b.keyB)) {
-    gm.hide(g, b.lookA);
-    gm.hide(g, b.lookB);
+    gm.hide(g, key::BoxKeyA(b.view));
+    gm.hide(g, key::BoxKeyB(b.view));
   }
 }
 
@@ -185,7 +217,7 @@ void openSecondPanel(G& gm, const SecondPanel& p) {
 
 void openLeftSocket(G& gm, const LeftSocket& s) {
   openView(gm, ref::CI_map1, s.view);
-  socketLook(gm, ref::CI_map1, s.lookA, s.lookB, s.a, s.b);
+  socketLook(gm, ref::CI_map1, wallView::SocketA(s.view), wallView::SocketB(s.view), s.a, s.b);
   medalRule(gm, ref::CI_map1, s.medal);
 }
 

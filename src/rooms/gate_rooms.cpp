@@ -12,11 +12,13 @@ namespace kk::rooms {
 namespace {
 
 using G = GameManager;
+namespace key = slot::key_socket;
+namespace wallView = slot::gate_wall_closeup;
 
 // Top wall: a key socket of the king's key in CI_Use05.
 struct KeyWall {
   std::string_view handler;
-  int view, button, lookA, lookB;
+  int view;  // its looks lie at fixed places in it
   Flag a, b;
 };
 
@@ -61,7 +63,7 @@ struct BoxStand {
 // Centre-wall socket in CI_map3; it sets no hint.
 struct CentreWall {
   std::string_view handler;
-  int view, button, lookA, lookB;
+  int view;  // its looks lie at fixed places in it
   Flag a, b;
 };
 
@@ -75,41 +77,41 @@ struct GateRoom {
 };
 
 constexpr GateRoom kRooms[] = {
-    {.top = {"PushButton_Map3_1_WallTop", 60, 61, 62, 63, &G::flag_Use05_6A, &G::flag_Use05_6B},
-     .side = {"PushButton_Map3_1_WallLeft", 2},
+    {.top = {"PushButton_Map3_1_WallTop", key::View[5], &G::flag_Use05_6A, &G::flag_Use05_6B},
+     .side = {"PushButton_Map3_1_WallLeft", wallView::SideView[0]},
      .lock = {"PushButton_Map3_1_Ans11", ref::CI_Ans11, &G::flag_Ans11, &G::Hint_Ans11, HintOrder::BetweenLooks},
      .pickup = {"PushButton_Map3_1C_Item06BGet", ref::map3_1, &G::flag_Item06B, &G::Map3_1_Item06BGet,
                 "PushButton_UI_Item06B_ON"},
      .stand = {"PushButton_Map3_1Box_Use06_1", ref::CI_Use06, &G::Hint_Item06, &G::flag_Use06_1A, &G::flag_Use06_1B,
                ButtonRule::WithConsistentLook},
-     .centre = {"PushButton_Map3_1_WallC_Item06A", 3, 4, 5, 6, &G::Map3_1WallC_Item06A_ON,
+     .centre = {"PushButton_Map3_1_WallC_Item06A", wallView::CentreView[0], &G::Map3_1WallC_Item06A_ON,
                 &G::Map3_1WallC_Item06B_ON}},
-    {.top = {"PushButton_Map3_2_WallTop", 70, 71, 72, 73, &G::flag_Use05_7A, &G::flag_Use05_7B},
-     .side = {"PushButton_Map3_2_WallLeft", 12},
+    {.top = {"PushButton_Map3_2_WallTop", key::View[6], &G::flag_Use05_7A, &G::flag_Use05_7B},
+     .side = {"PushButton_Map3_2_WallLeft", wallView::SideView[1]},
      .lock = {"PushButton_Map3_2_Ans12", ref::CI_Ans12, &G::flag_Ans12, &G::Hint_Ans12, HintOrder::BetweenLooks},
      .pickup = {"PushButton_Map3_2C_Item07BGet", ref::map3_2, &G::flag_Item07B, &G::Map3_2_Item07BGet,
                 "PushButton_UI_Item07B_ON"},
      .stand = {"PushButton_Map3_2Box_Use07_1", ref::CI_Use07, &G::Hint_Item07, &G::flag_Use07_1A, &G::flag_Use07_1B,
                ButtonRule::Always},
-     .centre = {"PushButton_Map3_2_WallC_Item07A", 13, 14, 15, 16, &G::Map3_2WallC_Item07A_ON,
+     .centre = {"PushButton_Map3_2_WallC_Item07A", wallView::CentreView[1], &G::Map3_2WallC_Item07A_ON,
                 &G::Map3_2WallC_Item07B_ON}},
-    {.top = {"PushButton_Map3_3_WallTop", 80, 81, 82, 83, &G::flag_Use05_8A, &G::flag_Use05_8B},
-     .side = {"PushButton_Map3_3_WallRight", 22},
+    {.top = {"PushButton_Map3_3_WallTop", key::View[7], &G::flag_Use05_8A, &G::flag_Use05_8B},
+     .side = {"PushButton_Map3_3_WallRight", wallView::SideView[2]},
      .lock = {"PushButton_Map3_3_Ans13", ref::CI_Ans13, &G::flag_Ans13, &G::Hint_Ans13, HintOrder::BetweenLooks},
      .pickup = {"PushButton_Map3_3C_Item08BGet", ref::map3_3, &G::flag_Item08B, &G::Map3_3_Item08BGet,
                 "PushButton_UI_Item08B_ON"},
      .stand = {"PushButton_Map3_3Box_Use08_1", ref::CI_Use08, &G::Hint_Item08, &G::flag_Use08_1A, &G::flag_Use08_1B,
                ButtonRule::Always},
-     .centre = {"PushButton_Map3_3_WallC_Item08A", 23, 24, 25, 26, &G::Map3_3WallC_Item08A_ON,
+     .centre = {"PushButton_Map3_3_WallC_Item08A", wallView::CentreView[2], &G::Map3_3WallC_Item08A_ON,
                 &G::Map3_3WallC_Item08B_ON}},
-    {.top = {"PushButton_Map3_4_WallTop", 90, 91, 92, 93, &G::flag_Use05_9A, &G::flag_Use05_9B},
-     .side = {"PushButton_Map3_4_WallLeft", 32},
+    {.top = {"PushButton_Map3_4_WallTop", key::View[8], &G::flag_Use05_9A, &G::flag_Use05_9B},
+     .side = {"PushButton_Map3_4_WallLeft", wallView::SideView[3]},
      .lock = {"PushButton_Map3_4_Ans14", ref::CI_Ans14, &G::flag_Ans14, &G::Hint_Ans14, HintOrder::AfterLooks},
      .pickup = {"PushButton_Map3_4C_Item09BGet", ref::map3_4, &G::flag_Item09B, &G::Map3_4_Item09BGet,
                 "PushButton_UI_Item09B_ON"},
      .stand = {"PushButton_Map3_4Box_Use09_1", ref::CI_Use09, &G::Hint_Item09, &G::flag_Use09_1A, &G::flag_Use09_1B,
                ButtonRule::Always},
-     .centre = {"PushButton_Map3_4_WallC_Item09A", 33, 34, 35, 36, &G::Map3_4WallC_Item09A_ON,
+     .centre = {"PushButton_Map3_4_WallC_Item09A", wallView::CentreView[3], &G::Map3_4WallC_Item09A_ON,
                 &G::Map3_4WallC_Item09B_ON}},
 };
 
@@ -117,8 +119,8 @@ void openKeyWall(G& gm, const KeyWall& w) {
   const Group g = ref::CI_Use05;
   openView(gm, g, w.view);
   // The button is offered even without the key; pressing it then refuses.
-  gm.show(g, w.button);
-  keySocketLook(gm, g, w.lookA, w.lookB, w.a, w.b);
+  gm.show(g, key::WallButton(w.view));
+  keySocketLook(gm, g, key::WallKeyA(w.view), key::WallKeyB(w.view), w.a, w.b);
   gm.show(g, slot::key_socket::Socket);
   gm.Hint_Item05 = true;
 }
@@ -166,7 +168,8 @@ void openBoxStand(G& gm, const BoxStand& s) {
 
 void openCentreWall(G& gm, const CentreWall& c) {
   openView(gm, ref::CI_map3, c.view);
-  socketLookWithButton(gm, ref::CI_map3, c.button, c.lookA, c.lookB, c.a, c.b);
+  socketLookWithButton(gm, ref::CI_map3, wallView::CentreButton(c.view), wallView::CentreA(c.view),
+                       wallView::CentreB(c.view), c.a, c.b);
 }
 
 }  // namespace

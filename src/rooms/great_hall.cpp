@@ -19,9 +19,9 @@ struct Panel {
 };
 
 constexpr Panel kPanels[] = {
-    {"PushButton_Map5_1C_Que15", 1},
-    {"PushButton_Map5_1L_Messege01", 2},
-    {"PushButton_Map5_1R_Messege01", 3},
+    {"PushButton_Map5_1C_Que15", slot::hall_closeup::QuestionView},
+    {"PushButton_Map5_1L_Messege01", slot::hall_closeup::LeftMessage},
+    {"PushButton_Map5_1R_Messege01", slot::hall_closeup::RightMessage},
 };
 
 void openLock15(G& gm) {

@@ -19,9 +19,9 @@ struct Wall {
 };
 
 constexpr Wall kWalls[] = {
-    {"PushButton_Map4_1_WallTop", 1, {8, &G::flag_Collect09}},
-    {"PushButton_Map4_1_WallLeft", 2, {4, &G::flag_Collect08}},
-    {"PushButton_Map4_1_WallRight", 3, {}},
+    {"PushButton_Map4_1_WallTop", slot::switch_closeup::TopView, {slot::switch_closeup::Medal9, &G::flag_Collect09}},
+    {"PushButton_Map4_1_WallLeft", slot::switch_closeup::LeftView, {slot::switch_closeup::Medal8, &G::flag_Collect08}},
+    {"PushButton_Map4_1_WallRight", slot::switch_closeup::RightView, {}},
 };
 
 // A box behind a code lock: until the lock is solved the tap opens the

@@ -29,7 +29,6 @@ CALL = re.compile(r"\b(%s)\s*\(" % "|".join(SLOT_CALLS))
 SLOT_FIELDS = ["button", "picA", "picB", "goingA", "goingB", "viewA", "viewB", "lookA", "lookB", "loose",
                "view", "slot"]
 FIELD = re.compile(r"(?:\.|\br\.)(%s)\s*=\s*(\d+)\b" % "|".join(SLOT_FIELDS))
-CHECK_FIELDS = False
 # A bare number, or a number added to or multiplied with one name ("20 + n").
 BARE = re.compile(r"^\d+$|^\d+\s*[-+*]\s*[\w.]+$|^[\w.]+\s*[-+*]\s*\d+$")
 
@@ -65,9 +64,8 @@ def findings(rel, text):
         for arg in arguments(text, m.end()):
             if BARE.match(arg.strip()):
                 yield "%s:%d: %s(...) draws slot %s" % (rel, line(m.start()), m.group(1), arg.strip())
-    if CHECK_FIELDS:
-        for m in FIELD.finditer(text):
-            yield "%s:%d: row field %s = %s" % (rel, line(m.start()), m.group(1), m.group(2))
+    for m in FIELD.finditer(text):
+        yield "%s:%d: row field %s = %s" % (rel, line(m.start()), m.group(1), m.group(2))
 
 
 def main():
