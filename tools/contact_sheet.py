@@ -106,8 +106,10 @@ def shots(scene):
     out = []
     for t in (0.5, 3, 6, 9):
         out.append(("title_%04.1f" % t, "title at %gs" % t, "TitleScene", None, 0, ["wait %g" % t]))
-    for t in (1, 5, 8):
-        out.append(("opening_%d" % t, "opening at %gs" % t, "GameScene", "new", 0, ["wait %g" % t]))
+    # The opening: its first picture under the start-up cover and after,
+    # then each of the story's four panels, then the seal handed over.
+    for t in (1, 3, 4.2, 5, 5.6, 7, 8):
+        out.append(("opening_%04.1f" % t, "opening at %gs" % t, "GameScene", "new", 0, ["wait %g" % t]))
     for kind in ("closed", "A", "B"):
         for room in ROOMS:
             base = "%s_room%02d" % (kind, room)
@@ -143,8 +145,9 @@ def shots(scene):
             out.append(("gallery%d_%d" % (page, n), "gallery page %d, picture %d" % (page, n), "GameScene",
                         "medals", 1, opened + menu + ["call PushButton_Gallery0%d_0%d" % (page, n), "wait 1"]))
     for e in (1, 2, 3):
-        for t in (1, 6):
-            out.append(("end%d_%d" % (e, t), "ending %d at %gs" % (e, t), "End%dScene" % e, None, 0, ["wait %g" % t]))
+        # The cover over the picture until ten seconds, then the picture.
+        for t in (1, 6, 12):
+            out.append(("end%d_%02d" % (e, t), "ending %d at %gs" % (e, t), "End%dScene" % e, None, 0, ["wait %g" % t]))
     # The way out of the great hall: the question, the escape and the result
     # room, with the treasures (A) and with the copies (B).
     for kind in ("A", "B"):
@@ -180,7 +183,7 @@ def language_shots():
     for lang in LANGUAGES:
         for sid, caption, start, kind, room, lines in (
                 ("title", "title", "TitleScene", None, 0, ["wait 9"]),
-                ("opening", "opening", "GameScene", "new", 0, ["wait 8"]),
+                ("opening", "opening", "GameScene", "new", 0, ["wait 3"]),
                 ("settings", "settings", "GameScene", "closed", 1, ["wait 3", "call PushButton_UI_Setting", "wait 1"]),
                 ("hints", "hint board", "GameScene", "closed", 1, HINT_BOARD),
                 ("hints_full", "hint board, a page of each kind", "GameScene", "closed", 1, HINT_BOARD_FULL),
@@ -189,7 +192,7 @@ def language_shots():
                 ("gallery", "gallery picture", "GameScene", "medals", 1,
                  ["wait 3", "call PushButton_UI_CollectON", "wait 1", "call PushButton_Gallery01_09", "wait 1"]),
                 ("result", "result", "GameScene", "A", 15, ESCAPE + ["wait 28"]),
-                ("end", "ending", "End2Scene", None, 0, ["wait 6"])):
+                ("end", "ending", "End2Scene", None, 0, ["wait 12"])):
             out.append(("lang_%s_%s" % (lang, sid), "%s: %s" % (lang, caption), start, kind, room, lines, lang))
     return out
 

@@ -216,6 +216,22 @@ def banner():
     return d
 
 
+def sisters(room):
+    """The four sisters who wait for the player outside, cut to their own
+    size: small in the tunnel's light (room 16), waving on the hill
+    (room 17)."""
+    cloaks = [ROYAL_RED[1], ROYAL_BLUE[2], LEAF[2], GOLD[1]]
+    if room == 16:
+        d = Doc(240, 120)
+        for i, c in enumerate(cloaks):
+            d.add(g(title.figure(d, 48 + i * 48, 114, 0.38, c, hood=False), opacity=0.9))
+    else:
+        d = Doc(480, 230)
+        for i, c in enumerate(cloaks):
+            d.add(title.figure(d, 75 + i * 110, 224 - (i % 2) * 16, 0.7, c, hood=False, arms_up=True))
+    return d
+
+
 def entries():
     yield "endings/end1", end1(), "ending without treasure: a rainy road at dusk, empty hands (1080x1920)"
     yield "endings/end2", end2(), "good ending: a sunny road, a small chest with some gold"
@@ -227,6 +243,8 @@ def entries():
         what = ["an empty chest", "a chest with some gold", "a chest overflowing, the crown on top"][k - 1]
         yield f"result/grade_{k}", grade(k), f"the grade picture: {what}"
         yield f"result/badge_{k}", badge(k), f"the grade badge of the upper bar, grade {k}"
+    yield "escape/sisters_16", sisters(16), "the four sisters waiting in the light at the tunnel's end (escape)"
+    yield "escape/sisters_17", sisters(17), "the four sisters waving on the hill by the cliff road (escape)"
     yield "ads/test_interstitial", advert("interstitial"), "stand-in full-screen advert of the test build: hazard stripes, a flask"
     yield "ads/test_rewarded", advert("rewarded"), "stand-in rewarded advert of the test build: hazard stripes, a flask, a candle"
     yield "ads/test_banner", banner(), "stand-in banner advert of the test build (1080x160)"

@@ -106,12 +106,23 @@ def frame_pic(doc):
               circle(98, 66, 6, fill="#fff0b0")])
 
 
+def vignette():
+    """The escape's dark: clear in the middle, night at the edges (drawn at
+    half size; the screen shows it stretched to the whole screen)."""
+    d = Doc(540, 960)
+    fill = rad(d, "vignette", [(0, "#000", 0), (0.5, "#000", 0.1), (0.8, "#05040a", 0.55), (1, "#05040a", 0.85)],
+               0.5, 0.45, 0.72)
+    d.add(rect(0, 0, 540, 960, fill=fill))
+    return d
+
+
 def entries():
     c = S / 2
     rots = {"up": 0, "right": 90, "down": 180, "left": 270}
     for name, rot in rots.items():
         yield (f"ui/arrow_{name}", icon(lambda d, r=rot: glyph(d, arrow_d(r))),
                f"movement control: arrow {name}")
+    yield "ui/vignette", vignette(), "the escape's dark: clear in the middle, night at the edges (shown 1080x1920)"
     yield "ui/close", icon(lambda d: glyph(d, f"M{c - 32},{c - 32} L{c + 32},{c + 32} "
                                               f"M{c + 32},{c - 32} L{c - 32},{c + 32}", 16,
                                            fill=False)), "close: a cross"

@@ -2,7 +2,7 @@
 object tree, so the order of passes is the drawing order of the roots."""
 import importlib
 
-from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, phone, roomart, rooms, title, words
+from . import art, closeups, controls, covers, hud, itembar, locks, motion, output, phone, roomart, rooms, screens, title, words
 from .model import Scene
 
 
@@ -44,4 +44,5 @@ def build(name, facts, inputs, old):
     if clues is not None and inputs.clues is not None:
         clues.place(sc, inputs.clues)
     roomart.ending_words(sc)
+    screens.place(sc)
     return output.document(sc)

@@ -1,0 +1,153 @@
+"""The last word on the screens around the rooms, run once every other pass
+has placed its objects: the title's heading on its ribbon, the opening's
+story as a picture book page, the escape's covers, and type sizes a phone
+can read. Only looks and places change here; no object is added to a group
+or taken from one."""
+from . import textfit
+
+# The opening's page inside the room area (between the upper controls and
+# the item bar): the story picture on top, the four lines of the story under
+# it in ink on the parchment.
+OPENING_FRAME = ([0, 75], [1000, 1170])
+OPENING_PICTURE = ([0, 200], [800, 600])  # the story pictures are 4:3
+OPENING_TEXT_TOP, OPENING_TEXT_BOTTOM, OPENING_TEXT_W = -115, -560, 900
+INK = "#3a2410"
+
+
+def place(sc):
+    title_heading(sc)
+    opening(sc)
+    escape_covers(sc)
+    escape_pieces(sc)
+    type_sizes(sc)
+
+
+def title_heading(sc):
+    """The game's name is written on the ribbon, so it comes with the
+    ribbon instead of lying over the studio's splash and the bare castle."""
+    heading, ribbon = sc.objects.get("Heading"), sc.objects.get("TitleLogo[2]")
+    if sc.name != "TitleScene" or heading is None or ribbon is None or heading not in sc.roots:
+        return
+    sc.roots.remove(heading)
+    heading["pos"], heading["size"] = [0, 4], [760, 180]
+    ribbon.setdefault("children", []).append(heading)
+
+
+def opening(sc):
+    frame = sc.objects.get("CI_OpeningDemo[0]")
+    if frame is None:
+        return
+    frame["pos"], frame["size"] = [list(v) for v in OPENING_FRAME]
+    for s in range(1, 9):
+        o = sc.objects.get("CI_OpeningDemo[%d]" % s)
+        if o is None or "picture" not in o.get("visual", {}):
+            continue
+        o["pos"], o["size"] = [list(v) for v in OPENING_PICTURE]
+        if s in (2, 3, 4):
+            # The pictures under the story's four panels: the first panel's,
+            # so the story opens on its first picture.
+            o["visual"]["picture"] = "art/png/story/story_1.png"
+    title = sc.objects.get("CI_OpeningDemo title")
+    if title is not None:
+        title["pos"], title["size"] = [0, 546], [700, 52]
+        title["visual"].update({"font_size": 34, "color": "#5a1420"})
+    lines = [sc.objects.get("Opening story %d" % i) for i in range(1, 5)]
+    lines = [o for o in lines if o is not None]
+    if not lines:
+        return
+    tables = sc.inputs.tables
+    room = OPENING_TEXT_TOP - OPENING_TEXT_BOTTOM
+    gap = 14
+    for size in range(36, 19, -1):
+        heights = [textfit.height([(lang, t[o["visual"]["text_key"]]) for lang, t in tables.items()
+                                   if o["visual"]["text_key"] in t], size, OPENING_TEXT_W) for o in lines]
+        if sum(heights) + gap * (len(lines) - 1) <= room:
+            break
+    spare = (room - sum(heights) - gap * (len(lines) - 1)) // len(lines)
+    y = OPENING_TEXT_TOP
+    for o, h in zip(lines, heights):
+        h += spare
+        o["pos"], o["size"] = [0, y - h / 2], [OPENING_TEXT_W, h]
+        o["visual"].update({"font_size": size, "color": INK})
+        y -= h + gap
+
+
+# The escape's covers stay up for a whole escape screen; drawn as flat
+# black they hid the run. The corridor and the road out are seen through
+# the dark at the edges; the second cover of the road out is clear. They
+# still stop every tap: the run cannot be interrupted.
+ESCAPE_COVERS = {3: "vignette", 5: "vignette", 6: None}
+
+
+# What the escape's slots show, each at its place in its room: the rocks
+# that fall in the tunnel, the sisters waiting at its end and on the hill.
+ESCAPE_PIECES = {"map6_1[3]": ("rock_1", [-300, -300], [260, 220]), "map6_1[4]": ("rock_2", [290, -200], [200, 180]),
+                 "map6_1[2]": ("sisters_16", [5, 172], [240, 120]),
+                 "map7_1[1]": ("sisters_17", [44, -262], [480, 230])}
+
+
+def escape_pieces(sc):
+    from .art import raster_of
+    for name, (art_id, pos, size) in ESCAPE_PIECES.items():
+        o = sc.objects.get(name)
+        path = raster_of(sc, art_id)
+        if o is None or path is None:
+            continue
+        o["pos"], o["size"], o["visual"] = list(pos), list(size), {"picture": path}
+
+
+def escape_covers(sc):
+    from .art import raster_of
+    for s, art_id in ESCAPE_COVERS.items():
+        o = sc.objects.get("screenFade[%d]" % s)
+        if o is None:
+            continue
+        path = raster_of(sc, art_id) if art_id else None
+        o["visual"] = {"picture": path} if path else {"shape": "rect", "fill": "#00000000", "line": "#00000000"}
+
+
+# Words a phone shows too small at the sizes first given: object -> type size.
+TYPE_SIZES = {
+    "Result carried": 34,
+}
+
+
+def type_sizes(sc):
+    for name, size in TYPE_SIZES.items():
+        o = sc.objects.get(name)
+        if o is not None:
+            o["visual"]["font_size"] = size
+    for n in range(1, 11):
+        for v in "AB":
+            o = sc.objects.get("Result item %02d %s" % (n, v))
+            if o is not None:
+                o["visual"]["font_size"] = 22
+                o["size"] = [190, 56]
+    credits(sc)
+    for o in sc.objects.values():
+        if o["name"].endswith(" words") and o.get("visual", {}).get("font_size") == 22:
+            o["visual"]["font_size"] = 26  # the words under the settings' round controls
+            o["size"] = [236, 96]
+
+
+# The credits' sheet at the foot of the settings panel: its heading, then a
+# line for each name, each with room for two lines in any language.
+CREDITS_SHEET = ([0, -533], [940, 442])
+CREDITS_LINE, CREDITS_TYPE = 54, 18
+
+
+def credits(sc):
+    sheet = sc.objects.get("Credits page")
+    if sheet is None:
+        return
+    sheet["pos"], sheet["size"] = [list(v) for v in CREDITS_SHEET]
+    top = CREDITS_SHEET[1][1] / 2 - 10
+    for i in range(1, 9):
+        o = sc.objects.get("Credits %d" % i)
+        if o is None:
+            continue
+        if i == 1:
+            o["pos"], o["size"] = [0, top - 23], [900, 46]
+        else:
+            o["pos"], o["size"] = [0, top - 46 - CREDITS_LINE * (i - 2) - CREDITS_LINE / 2], [900, CREDITS_LINE]
+            o["visual"]["font_size"] = CREDITS_TYPE
