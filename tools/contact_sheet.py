@@ -34,9 +34,9 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOMS = [1, 2, 3, 4, 9, 10, 11, 12, 14, 15]
-BOX_ROOM = [("5", ["PushButton_MapMove_Down"]), ("6", ["PushButton_MapMove_Down", "PushButton_MapMove_Right"]),
-            ("7", ["PushButton_MapMove_Down", "PushButton_MapMove_Right", "PushButton_MapMove_Right"]),
-            ("8", ["PushButton_MapMove_Down", "PushButton_MapMove_Left"])]
+# The box room's four views, each reached by going down from the
+# first-floor room above it: (view, room above, moves).
+BOX_ROOM = [(str(4 + n), n, ["PushButton_MapMove_Down"]) for n in range(1, 5)]
 INTERNAL = re.compile(r"(PushButton|CI_|HintCI|UI_Item|MoveButton|[A-Za-z]+\d*_[A-Za-z0-9_]+|\w+\[\d+\]|map\d)")
 
 
@@ -75,6 +75,13 @@ def state_values(kind):
 def save_file(folder, kind, room):
     values = {"MapNo": room}
     values.update(state_values(kind))
+    if kind == "doors":
+        # Every first-floor centre wall open: the box room's four eyes and
+        # its doors open; item 10 held, its socket empty.
+        values = {"MapNo": room, **state_values("closed"), "flag_Item10A": True, "Map2_BoxDoor_Open": True}
+        for n in range(1, 5):
+            values["Map1_%dWallC_Open" % n] = True
+            values["Map2BoxEye%02d_Open" % n] = True
     if kind in ("medals", "no medals"):
         # The collection opens once the first medal has been found.
         values = {"MapNo": room, **state_values("closed"), "flag_MedalStart": True}
@@ -117,9 +124,9 @@ def shots(scene):
             for h in room_handlers(scene, room):
                 out.append((base + "_" + h[len("PushButton_"):], "room %d, %s: %s" % (room, kind, h), "GameScene",
                             kind, room, ["wait 3", "call " + h, "wait 1.5"]))
-        for name, moves in BOX_ROOM:
-            out.append(("%s_room%s" % (kind, name), "box room %s, %s" % (name, kind), "GameScene", kind, 1,
-                        ["wait 3"] + ["call %s\nwait 1.2" % m for m in moves]))
+        for name, above, moves in BOX_ROOM:
+            out.append(("%s_room%s" % (kind, name), "box room %s, %s" % (name, kind), "GameScene", kind, above,
+                        ["wait 3"] + ["call %s\nwait 3" % m for m in moves]))
     for n in range(1, 11):
         for look in ("OFF", "A_ON", "B_ON"):
             out.append(("item%02d_%s" % (n, look), "item %d close-up %s" % (n, look), "GameScene", "closed", 1,
@@ -160,6 +167,48 @@ def shots(scene):
     # (the advert's reward is given by the script).
     out.append(("hints_board", "hint board", "GameScene", "closed", 1, HINT_BOARD))
     out.append(("hints_board_full", "hint board, a page of each kind", "GameScene", "closed", 1, HINT_BOARD_FULL))
+    return out
+
+
+# The locks, each opened from its room in a new game: (lock, room, the
+# handler that opens it, wheels, symbols on a wheel).
+LOCKS = [(1, 1, "Map1_1_Ans01", 4, 8), (2, 2, "Map1_2_Ans02", 4, 10), (3, 3, "Map1_3_Ans03", 4, 8),
+         (4, 4, "Map1_4_Ans04", 4, 8), (5, 14, "Map4_1_BoxL01", 4, 8), (6, 14, "Map4_1_BoxR01", 4, 8),
+         (7, 1, "Map1_1_Ans07", 4, 10), (8, 2, "Map1_2_Ans08", 5, 10), (9, 3, "Map1_3_Ans09", 3, 10),
+         (10, 4, "Map1_4_Ans10", 4, 8), (11, 9, "Map3_1_Ans11", 1, 5), (12, 10, "Map3_2_Ans12", 4, 8),
+         (13, 11, "Map3_3_Ans13", 0, 0), (14, 12, "Map3_4_Ans14", 4, 12), (15, 15, "Map5_1_Ans15", 7, 8)]
+
+
+def room_shots():
+    """Room states and close-ups the state shots above do not reach: the
+    box room with its doors open and its socket empty, and every lock with
+    its wheels turned, so that each symbol of each wheel shows once (wheel
+    k turned to position start + k), the gate locks' code panels opened,
+    and the switch lock with switches thrown."""
+    out = []
+    # Doors open (all four centre walls open upstairs), nothing in the socket.
+    out.append(("open_room5", "box room 5, doors open, socket empty", "GameScene", "doors", 1,
+                ["wait 3", "call PushButton_MapMove_Down", "wait 4"]))
+    for lock, room, opener, wheels, count in LOCKS:
+        head = ["wait 3", "call PushButton_" + opener, "wait 1"]
+        if 7 <= lock <= 10:
+            head += ["call PushButton_CI_Ans%02dInput_Open" % lock, "wait 1"]
+        if lock == 13:
+            # switch k thrown k times round its three looks
+            taps = []
+            look = [0] * 9
+            for k in range(9):
+                for _ in range(k % 3):
+                    taps += ["call PushButton_Ans13_Button%d_%d" % (k + 1, look[k]), "wait 0.2"]
+                    look[k] = {0: 1, 1: 2, 2: 1}[look[k]] if k < 8 else {0: 2, 1: 2, 2: 1}[look[k]]
+            out.append(("lock13_thrown", "lock 13, switches thrown", "GameScene", "closed", room, head + taps + ["wait 1"]))
+            continue
+        for start in range(0, count, wheels):
+            taps = []
+            for k in range(wheels):
+                taps += ["call PushButton_Ans%d_%d\nwait 0.15" % (lock, k + 1)] * ((start + k) % count)
+            out.append(("lock%02d_from%02d" % (lock, start), "lock %d, wheels at %d and on" % (lock, start), "GameScene",
+                        "closed", room, head + taps + ["wait 1"]))
     return out
 
 
@@ -298,7 +347,7 @@ def main():
     ASSETS = args.assets
     with open(os.path.join(ASSETS, "scenes/GameScene.json")) as fh:
         scene = json.load(fh)
-    todo = [s for s in shots(scene) + language_shots() if not args.only or args.only in s[0]]
+    todo = [s for s in shots(scene) + room_shots() + language_shots() if not args.only or args.only in s[0]]
     if os.path.isdir(args.out) and not args.only:
         shutil.rmtree(args.out)
     os.makedirs(args.out, exist_ok=True)

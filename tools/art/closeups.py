@@ -8,7 +8,7 @@ import random
 
 from palette import GOLD, INK, IRON, PARCHMENT, ROYAL_BLUE, ROYAL_RED, STONE, WOOD, NIGHT
 from parts import (crown_emblem, gold, gold_dark, halo, iron, lin, planks, rad, rivet, stone,
-                   stone_wall, wood, star_pts)
+                   shadow_filter, stone_wall, wood, star_pts)
 from svg import Doc, circle, ellipse, g, n, path, poly, rect
 
 CW, CH = 960, 1200
@@ -69,7 +69,8 @@ def lock_plate(kind):
                 x, y = 200 + c * 280, 250 + r * 300
                 d.add(rect(x - 100, y - 130, 200, 260, rx=16, fill=IRON[0], stroke=INK, stroke_width=3, opacity=0.7))
     elif kind == "lever":
-        d.add(circle(CW / 2, 360, 150, fill=NIGHT[1], stroke=gold(d), stroke_width=14))
+        # a dark recess the moon lever stands in
+        d.add(rect(CW / 2 - 300, 260, 600, 720, rx=40, fill=IRON[0], stroke=INK, stroke_width=4, opacity=0.8))
     d.add(crown_emblem(d, CW / 2, CH - 120, 110, gold(d), 4))
     return d
 
@@ -205,26 +206,40 @@ def window():
 def cloth(kind):
     """Grounds for the bigger clues: a tapestry, a parchment chart, a stone frieze."""
     if kind == "tapestry":
-        d = Doc(900, 1100)
+        # wide and low, as it hangs across a wall close-up (900 x 470)
+        d = Doc(900, 470)
         f = lin(d, "tap", [(0, ROYAL_BLUE[2]), (1, ROYAL_BLUE[0])])
-        d.add(rect(20, 30, 860, 1050, fill=f, stroke=INK, stroke_width=6))
-        d.add(rect(50, 60, 800, 990, fill="none", stroke=GOLD[3], stroke_width=8))
+        d.add(rect(20, 30, 860, 410, fill=f, stroke=INK, stroke_width=6))
+        d.add(rect(44, 54, 812, 362, fill="none", stroke=GOLD[3], stroke_width=8))
         d.add(rect(0, 10, 900, 30, rx=10, fill=wood(d), stroke=INK, stroke_width=4))
         for x in range(60, 860, 40):
-            d.add(path(f"M{x},1080 l0,20", stroke=GOLD[3], stroke_width=5))
+            d.add(path(f"M{x},440 l0,20", stroke=GOLD[3], stroke_width=5))
         return d
     if kind == "chart":
-        d = Doc(800, 1000)
-        d.add(rect(30, 30, 740, 940, fill=lin(d, "parch", [(0, PARCHMENT[2]), (1, PARCHMENT[1])]), stroke=INK,
+        # a parchment chart between two rods, wide (900 x 590)
+        d = Doc(900, 590)
+        d.add(rect(30, 30, 840, 530, fill=lin(d, "parch", [(0, PARCHMENT[2]), (1, PARCHMENT[1])]), stroke=INK,
                    stroke_width=5))
-        for y in (30, 970):
-            d.add(rect(10, y - 24, 780, 48, rx=24, fill=wood(d), stroke=INK, stroke_width=4))
+        for y in (30, 560):
+            d.add(rect(10, y - 24, 880, 48, rx=24, fill=wood(d), stroke=INK, stroke_width=4))
         return d
+    # the frieze: a carved board set into the wall on two stone corbels, a
+    # gold-trimmed field of the king's red for the stones to sit in, the
+    # crown carved over it
     d = Doc(900, 300)
-    d.add(rect(0, 0, 900, 300, fill=stone(d), stroke=INK, stroke_width=6))
-    d.add(rect(24, 24, 852, 252, fill=STONE[2], stroke=INK, stroke_width=4))
-    for x in (0, 880):
-        d.add(rect(x, 0, 20, 300, fill=STONE[4], stroke=INK, stroke_width=3))
+    body = [rect(14, 30, 872, 226, rx=10, fill=stone(d), stroke=INK, stroke_width=6),
+            rect(30, 46, 840, 194, rx=6, fill="none", stroke=STONE[4], stroke_width=3, opacity=0.7),
+            rect(48, 62, 804, 162, rx=4, fill=lin(d, "friezefield", [(0, ROYAL_RED[1]), (1, ROYAL_RED[0])]),
+                 stroke=INK, stroke_width=4),
+            rect(58, 72, 784, 142, rx=3, fill="none", stroke=gold(d), stroke_width=5)]
+    for x in (34, 866):
+        body.append(circle(x, 143, 12, fill=gold(d), stroke=INK, stroke_width=3))
+    for x in (150, 750):
+        body.append(path(f"M{x - 50},256 L{x + 50},256 L{x + 30},292 L{x - 30},292Z", fill=stone(d), stroke=INK,
+                         stroke_width=5))
+    body.append(rect(380, 6, 140, 44, rx=10, fill=stone(d), stroke=INK, stroke_width=5))
+    d.add(g(body, filter=shadow_filter(d, "shadow", 5, 9, 6, 0.5)))
+    d.add(crown_emblem(d, 450, 28, 60, gold(d), 3))
     return d
 
 

@@ -414,12 +414,19 @@ def niche(num):
     return d
 
 
+def velvet(doc):
+    """The lining of a socket that holds an item: deep red velvet, lit in
+    the middle, so gold, iron, tin, wood and clay all stand out on it."""
+    return rad(doc, "velvet", [(0, ROYAL_RED[2], 1), (0.55, ROYAL_RED[1], 1), (1, ROYAL_RED[0], 1)], 0.45, 0.4, 0.65)
+
+
 def keyplate():
     """A key socket: a gold-rimmed plate with the crowned-key emblem and
     a keyhole."""
     W = 220
     d = Doc(W, W)
     d.add(g([circle(W / 2, W / 2, 96, fill=iron(d), stroke=INK, stroke_width=5),
+             circle(W / 2, W / 2, 80, fill=velvet(d)),
              circle(W / 2, W / 2, 84, fill="none", stroke=gold(d), stroke_width=8),
              crown_emblem(d, W / 2, 72, 70, gold(d), 3),
              path(f"M{W / 2},112 a16,16 0 1 1 0.01,0 M{W / 2 - 8},124 l-8,50 l32,0 l-8,-50Z",
@@ -465,7 +472,8 @@ def keystand():
     d.add(rect(50, H - 40, 140, 26, fill=STONE[3], stroke=INK, stroke_width=3))
     d.add(g(crown_emblem(d, W / 2, 250, 60, gold(d), 3)))
     d.add(rect(56, 8, 128, 124, rx=10, fill=STONE[1], stroke=INK, stroke_width=4))
-    d.add(ghost(d, 5, W / 2, 70, 116, "#000", 0.5))
+    d.add(rect(66, 18, 108, 104, rx=6, fill=velvet(d), stroke=INK, stroke_width=2))
+    d.add(ghost(d, 5, W / 2, 70, 116, "#000", 0.4))
     return d
 
 
@@ -479,7 +487,7 @@ def pedestal(num):
     d.add(rect(30, 126, W - 60, 30, rx=4, fill=STONE[4], stroke=INK, stroke_width=3))
     d.add(rect(36, H - 44, W - 72, 30, fill=STONE[3], stroke=INK, stroke_width=3))
     d.add(rect(40, 112, W - 80, 16, fill=top, stroke=INK, stroke_width=3))
-    d.add(rect(W / 2 - 50, 176, 100, 120, rx=8, fill=STONE[1], stroke=top, stroke_width=5))
+    d.add(rect(W / 2 - 50, 176, 100, 120, rx=8, fill=velvet(d), stroke=top, stroke_width=5))
     d.add(ghost(d, num, W / 2, 236, 92, top, 0.9))
     return d
 
@@ -490,8 +498,8 @@ def glasscase(num):
     W, H = 280, 320
     d = Doc(W, H)
     d.add(rect(0, 0, W, H, rx=10, fill=gold_dark(d), stroke=INK, stroke_width=5))
-    d.add(rect(20, 20, W - 40, H - 40, rx=4, fill=STONE[0], stroke=INK, stroke_width=3))
-    d.add(ghost(d, num, W / 2, H / 2 + 10, 170, "#000", 0.55))
+    d.add(rect(20, 20, W - 40, H - 40, rx=4, fill=velvet(d), stroke=INK, stroke_width=3))
+    d.add(ghost(d, num, W / 2, H / 2 + 10, 170, "#000", 0.4))
     gl = lin(d, "glass", [(0, "#ffffff"), (1, "#9ab")], 0, 0, 1, 1)
     d.add(rect(20, 20, W - 40, H - 40, rx=4, fill=gl, opacity=0.12))
     d.add(path(f"M40,{H - 60} L{W - 120},40 M70,{H - 40} L{W - 60},60", stroke="#fff", stroke_width=6,
@@ -511,6 +519,19 @@ def plaque(w, h, seed):
              rect(26, 26, w - 52, h - 52, rx=6, fill=pa, stroke=INK, stroke_width=3)] +
             [rivet(d, x, y, 7, "gold") for x, y in ((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16))],
             filter=shadow_filter(d, "shadow", 4, 8, 6, 0.45)))
+    # lines of writing too small to read from across the room: tap to read
+    rnd = random.Random(seed)
+    rows = 5
+    for i in range(rows):
+        y = 70 + i * (h - 140) / max(1, rows - 1)
+        x0, x1 = 70, w - 70 - (rnd.random() * 0.35 * (w - 92) if i == rows - 1 else rnd.random() * 20)
+        pts = []
+        x = x0
+        while x < x1:
+            pts.append(f"L{n(x)},{n(y + rnd.uniform(-5, 5))}")
+            x += rnd.uniform(16, 30)
+        d.add(path(f"M{x0},{n(y)} " + " ".join(pts), fill="none", stroke=INK, stroke_width=11, opacity=0.5,
+                   stroke_linecap="round", stroke_linejoin="round"))
     return d
 
 

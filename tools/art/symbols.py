@@ -3,10 +3,10 @@ engraved (dark cut, lit lower edge) or, for the gem set, a stone set in
 it. The wheel's ring, the five-step lever and the switch looks too."""
 import math
 
-from palette import GEM, GOLD, INK, IRON, ROYAL_RED, STONE
+from palette import GEM, GOLD, INK, IRON, NIGHT, ROYAL_RED, STONE
 from parts import (gem, gold, iron, lin, rad, regular, rivet, roman, roman_of, star_pts,
                    shadow_filter, crown_shape)
-from svg import Doc, circle, ellipse, g, n, path, poly, pts_path, rect
+from svg import Doc, circle, embed, ellipse, g, n, path, poly, pts_path, rect
 
 S = 160
 C = S / 2
@@ -235,8 +235,9 @@ def clock(doc, k):
         out.append(path(f"M{n(r0 * math.cos(a))},{n(r0 * math.sin(a))} L{n(45 * math.cos(a))},"
                         f"{n(45 * math.sin(a))}", stroke=CUT, stroke_width=4 if i % 3 == 0 else 2.5,
                         stroke_linecap="round"))
-    hand = "M-5,6 L-3,-24 L-10,-26 L0,-42 L10,-26 L3,-24 L5,6Z"
-    out.append(path(hand, fill=CUT, stroke=CUT, stroke_width=1.5, stroke_linejoin="round",
+    # a broad hand with a long head, so its hour reads at a glance on a phone
+    hand = "M-8,8 L-6,-20 L-15,-22 L0,-45 L15,-22 L6,-20 L8,8Z"
+    out.append(path(hand, fill=CUT, stroke=CUT, stroke_width=2, stroke_linejoin="round",
                     transform=f"rotate({k * 30})"))
     out.append(circle(0, 0, 6, fill=GOLD[2], stroke=CUT, stroke_width=2.5))
     return T(out)
@@ -354,6 +355,29 @@ def lever(k):
     return doc
 
 
+def lever_moon(k):
+    """The moon lever's face as a whole: a round window showing the moon of
+    the lever's step (0 new ... 4 full) over the lever pulled k steps, so
+    one tap moves the lever and turns the moon together (420 x 600)."""
+    W, H = 420, 600
+    doc = Doc(W, H)
+    cx, cy, r = W / 2, 170, 150
+    lit = rad(doc, "moonlit", [(0, "#fffbe8", 1), (1, "#d8d2bc", 1)], 0.4, 0.4, 0.7)
+    sky = rad(doc, "nightsky", [(0, NIGHT[2], 1), (1, NIGHT[0], 1)], 0.4, 0.35, 0.8)
+    moon_r = 104
+    parts = [circle(cx, cy, r, fill=sky, stroke=INK, stroke_width=6),
+             circle(cx, cy, moon_r + 5, fill=CUT),
+             circle(cx, cy, moon_r, fill="#2a2440")]
+    if k:
+        parts.append(g(path(moon_lit_d(k, moon_r), fill=lit), transform=f"translate({n(cx)} {n(cy)})"))
+    parts += [circle(cx, cy, moon_r, fill="none", stroke=CUT_LIGHT, stroke_width=2, opacity=0.6),
+              circle(cx, cy, r - 7, fill="none", stroke=gold(doc), stroke_width=14),
+              circle(cx, cy, r + 1, fill="none", stroke=INK, stroke_width=3)]
+    doc.add(g(parts, filter=shadow_filter(doc, "shadow", 4, 6, 4, 0.5)))
+    doc.add(embed(doc, lever(k), f"translate({n(W / 2 - 195)} {n(H - 338)}) scale(1.3)"))
+    return doc
+
+
 def switch(look):
     """A wall switch: 0 as first seen (handle level, lamp dark), 1 on
     (handle up, lamp lit), 2 off (handle down, lamp dark)."""
@@ -417,6 +441,9 @@ def entries():
     yield "symbols/wheel_side", wheel_side(), "a wheel's ridged edge seen side-on (160x60)"
     for k in range(5):
         yield f"symbols/lever_{k}", lever(k), f"the five-step lever (300x260) pulled {k} steps from the left"
+    for k in range(5):
+        yield (f"symbols/levermoon_{k}", lever_moon(k),
+               f"the moon lever (420x600): a window with the moon of step {k} (0 new, 4 full) over the lever pulled {k} steps")
     for look, what in ((0, "as first seen: handle level, lamp dark"), (1, "on: handle up, lamp lit"),
                        (2, "off: handle down, lamp dark")):
         yield f"symbols/switch_{look}", switch(look), f"a wall switch, {what}"

@@ -48,11 +48,18 @@ def symbol(sc, sid, size):
     raise ValueError("no symbol " + sid)
 
 
+def picture(sc, pid):
+    """The visual of a clue piece of the art library, or None."""
+    path = raster_of(sc, pid)
+    return {"picture": path} if path else None
+
+
 class Clue:
     """Builds the objects of one clue inside its view."""
 
     def __init__(self, sc, clue, view):
         self.sc, self.id, self.n = sc, clue["id"], 0
+        self.on_wall = not view.startswith("CI_Items[")
         # In an item close-up the clue sits under the item, above its words.
         on_item = view.startswith("CI_Items[")
         y = -230 if on_item else -250
@@ -64,7 +71,7 @@ class Clue:
             if on_item:
                 self.text(clue["caption"], (0, -70), (900, 60), 30, INK)
             else:
-                self.text(clue["caption"], (0, 240), (900, 100), 30)
+                self.text(clue["caption"], (0, 240), (900, 100), 38)
 
     def part(self, pos, size, visual=None, parent=None, rotation=0):
         self.n += 1
@@ -77,6 +84,11 @@ class Clue:
 
     def sym(self, sid, pos, size=110, parent=None):
         return self.part(pos, (size, size), symbol(self.sc, sid, size), parent)
+
+    def piece(self, pid, pos, size, fallback, parent=None, rotation=0):
+        """A drawn clue piece (a jar, a lamp, a plinth ...), or the shape
+        standing in for it."""
+        return self.part(pos, size, picture(self.sc, pid) or fallback, parent, rotation)
 
     def text(self, key, pos, size, font, color="#f4ead8"):
         return self.part(pos, size, {"text_key": key, "font_size": font, "color": color})
@@ -91,23 +103,34 @@ def draw(sc, clue, view):
     c = Clue(sc, clue, view)
     kind = clue["kind"]
     if kind == "sequence":
-        size = 140 if len(clue["symbols"]) < 5 else 120
-        c.row(clue["symbols"], 40, size)
+        sids = clue["symbols"]
+        size = 140 if len(sids) < 5 else 120
+        if c.on_wall and len(sids) == 1 and picture(sc, "window"):
+            # one symbol: seen through a round window in the wall
+            c.piece("window", (0, 40), (240, 240), None)
+        elif c.on_wall and picture(sc, "frieze"):
+            # a row: set into a carved frieze on the wall
+            step = min(size + 30, 900 / max(1, len(sids)))
+            tall = 110 if clue.get("numbered") else 0  # room for the numerals under the stones
+            c.piece("frieze", (0, 40 - tall / 2), (min(940, round(len(sids) * step + 150)), 250 + tall), None)
+        c.row(sids, 40, size)
         if clue.get("numbered"):
             # I, II, III ... under the stones, so "the first to the seventh"
             # can be read off the wall.
-            c.row(["roman_%d" % (i + 1) for i in range(len(clue["symbols"]))], 40 - size / 2 - 50, 64)
+            c.row(["roman_%d" % (i + 1) for i in range(len(sids))], 40 - size / 2 - 50, 64)
     elif kind == "tally":
         for i, g in enumerate(clue["groups"]):
             x = (i - 1.5) * 220
-            jar = c.part((x, -20), (180, 300), {"shape": "rect", "fill": "#74492b", "line": INK, "label": ""})
-            c.sym(g["mark"], (0, 110), 80, jar["name"])
+            jar = c.piece("jar", (x, -20), (200, 250), {"shape": "rect", "fill": "#74492b", "line": INK, "label": ""})
+            c.sym(g["mark"], (0, 8), 80, jar["name"])
+            # the coins of the jar piled in front of it
             for k in range(g["count"]):
-                c.part(((k % 2 - 0.5) * 70, -10 - (k // 2) * 58), (56, 44),
-                       {"shape": "ellipse", "fill": "#f0c850", "line": INK, "label": ""}, jar["name"])
+                c.piece("coin", ((k % 3 - 1) * 52, -150 + (k // 3) * 40), (56, 56),
+                        {"shape": "ellipse", "fill": "#f0c850", "line": INK, "label": ""}, jar["name"])
     elif kind == "compass":
-        c.part((0, -10), (460, 460), {"shape": "ellipse", "fill": "#3b3942", "line": BRASS, "label": ""})
-        for p in range(8):
+        if c.piece("compass_rose", (0, -10), (460, 460), None) is None:
+            c.part((0, -10), (460, 460), {"shape": "ellipse", "fill": "#3b3942", "line": BRASS, "label": ""})
+        for p in range(8) if not picture(sc, "compass_rose") else ():
             a = math.radians(p * 45)
             c.part((205 * math.sin(a), -10 + 205 * math.cos(a)), (18, 18),
                    {"shape": "ellipse", "fill": BRASS, "line": INK, "label": ""})
@@ -119,13 +142,21 @@ def draw(sc, clue, view):
         for i, line in enumerate(clue["lines"]):
             y = 150 - i * 120
             c.sym(line["mark"], (-390, y), 80)
-            c.text(line["text"], (60, y), (760, 110), 28)
+            c.text(line["text"], (60, y), (760, 110), 32)
     elif kind == "scatter":
         cols = 6
+        rows = (len(clue["symbols"]) + cols - 1) // cols
+        if c.on_wall:
+            # woven into a tapestry hung on the wall
+            c.piece("tapestry", (0, 142 - (rows - 1) * 62.5), (900, rows * 125 + 20), None)
         for i, s in enumerate(clue["symbols"]):
             r, k = divmod(i, cols)
             c.sym(s, ((k - 2.5) * 140 + (35 if r % 2 else -15), 150 - r * 125), 90)
     elif kind == "chart":
+        rows = min(4, len(clue["pairs"]))
+        if c.on_wall:
+            # drawn on a parchment chart between two rods
+            c.piece("chart", (0, 140 - (rows - 1) * 60), (900, rows * 120 + 20), None)
         for i, (a, b) in enumerate(clue["pairs"]):
             col, r = divmod(i, 4)
             x, y = -230 + col * 460, 150 - r * 120
@@ -138,21 +169,29 @@ def draw(sc, clue, view):
             a = math.radians(i * 360 / n)
             pos = (190 * math.sin(a), -10 + 190 * math.cos(a))
             if s.startswith("roman_"):
-                frame = c.part(pos, (110, 110), {"shape": "ellipse", "fill": "#121c3e", "line": BRASS, "label": ""})
-                c.sym(s, (0, 0), 56, frame["name"])
+                frame = c.piece("window", pos, (120, 120),
+                                {"shape": "ellipse", "fill": "#121c3e", "line": BRASS, "label": ""})
+                c.sym(s, (0, 0), 72, frame["name"])
             else:
                 c.sym(s, pos, 110)
     elif kind == "banners":
         for i, b in enumerate(clue["banners"]):
-            h = 90 + 80 * b["length"]
             x = (i - 1.5) * 210
             c.part((x, 200), (180, 16), {"shape": "rect", "fill": "#4a5257", "line": INK, "label": ""})
+            drawn = picture(sc, "banner_%d" % b["length"])
+            if drawn:
+                # a pale banner of its length, its stone set in the ring at its head
+                h = 130 * (290 + 150 * (b["length"] - 1)) / 200.0
+                c.part((x, 196 - h / 2), (130, round(h)), drawn)
+                c.sym(b["mark"], (x, 196 - 47), 62)
+                continue
+            h = 90 + 80 * b["length"]
             c.part((x, 192 - h / 2), (130, h), {"shape": "rect", "fill": GEM_FILL[b["mark"][4:]], "line": INK, "label": ""})
     elif kind == "statues":
         for i, s in enumerate(clue["statues"]):
             x = (i - 1.5) * 220
             c.sym(s["symbol"], (x, 60), 150)
-            plinth = c.part((x, -110), (170, 120), {"shape": "rect", "fill": "#76716f", "line": INK, "label": ""})
+            plinth = c.piece("plinth", (x, -110), (180, 138), {"shape": "rect", "fill": "#76716f", "line": INK, "label": ""})
             c.sym(s["mark"], (0, 0), 70, plinth["name"])
     elif kind == "path":
         gw, gh = clue["grid"]
@@ -162,19 +201,34 @@ def draw(sc, clue, view):
             return ((p[0] - (gw - 1) / 2) * cell, -20 + (p[1] - (gh - 1) / 2) * cell)
         for x in range(gw):
             for y in range(gh):
-                c.part(at((x, y)), (cell - 6, cell - 6), {"shape": "rect", "fill": "#3b3942", "line": "#57545c", "label": ""})
+                c.piece("tile", at((x, y)), (cell - 4, cell - 4),
+                        {"shape": "rect", "fill": "#3b3942", "line": "#57545c", "label": ""})
         pts = clue["points"]
         c.sym(clue["start"], at(pts[0]), 80)
-        for before, p in zip(pts, pts[1:-1]):
-            # Each footprint lies along the step that made it.
-            turn = math.degrees(math.atan2(p[0] - before[0], p[1] - before[1]))
-            c.part(at(p), (40, 56), {"shape": "ellipse", "fill": "#9a928a", "line": INK, "label": ""},
-                   rotation=-round(turn))
+        foot = raster_of(sc, "footprint")
+        for i, p in enumerate(pts[1:-1], 1):
+            # each print turned the way its step went, numbered in the order
+            # they were made, so the walk reads one way only
+            q = pts[i - 1]
+            turn = -math.degrees(math.atan2(p[0] - q[0], p[1] - q[1]))
+            x, y = at(p)
+            if foot:
+                c.part((x, y), (50, 80), {"picture": foot}, rotation=round(turn))
+            else:
+                c.part((x, y), (40, 56), {"shape": "ellipse", "fill": "#9a928a", "line": INK, "label": ""})
+            c.part((x + 30, y + 30), (40, 40), {"shape": "ellipse", "fill": PARCHMENT, "line": INK, "label": str(i),
+                                                "font_size": 28, "text_color": INK})
         c.sym(clue["end"], at(pts[-1]), 80)
     elif kind == "lamps":
         gw, _ = clue["grid"]
         for i, lit in enumerate(clue["lamps"]):
             r, k = divmod(i, gw)
+            drawn = picture(sc, "lamp_on" if lit else "lamp_off")
+            if drawn:
+                lamp = c.part(((k - 1) * 170, 130 - r * 170), (150, 150), drawn)
+                c.part((48, -48), (44, 44), {"shape": "ellipse", "fill": PARCHMENT, "line": INK, "label": str(i + 1),
+                                             "font_size": 30, "text_color": INK}, lamp["name"])
+                continue
             lamp = c.part(((k - 1) * 170, 130 - r * 170), (120, 120),
                           {"shape": "ellipse", "fill": "#f0c850" if lit else "#2c3236", "line": INK,
                            "label": str(i + 1), "font_size": 40, "text_color": INK if lit else "#9aa3a6"})
@@ -182,18 +236,25 @@ def draw(sc, clue, view):
                 c.part((0, 0), (170, 170), {"shape": "ellipse", "fill": "#f0c85040", "line": "#f0c85000", "label": ""},
                        lamp["name"])
     elif kind == "clock":
-        c.part((0, -20), (470, 470), {"shape": "ellipse", "fill": PARCHMENT, "line": INK, "label": ""})
-        for hour in range(12):
+        face = c.piece("clock_face", (0, -20), (480, 480), None)
+        if face is None:
+            c.part((0, -20), (470, 470), {"shape": "ellipse", "fill": PARCHMENT, "line": INK, "label": ""})
+        for hour in range(12) if face is None else ():
             a = math.radians(hour * 30)
             c.part((200 * math.sin(a), -20 + 200 * math.cos(a)), (14, 14),
                    {"shape": "ellipse", "fill": INK, "line": INK, "label": ""})
         for hand in clue["hands"]:
             a = math.radians(hand["hour"] * 30)
-            c.part((75 * math.sin(a), -20 + 75 * math.cos(a)), (12, 150),
-                   {"shape": "rect", "fill": INK, "line": INK, "label": ""}, rotation=-hand["hour"] * 30)
+            c.piece("clock_hand", (75 * math.sin(a), -20 + 75 * math.cos(a)), (30, 150),
+                    {"shape": "rect", "fill": INK, "line": INK, "label": ""}, rotation=-hand["hour"] * 30)
             c.sym(hand["mark"], (175 * math.sin(a), -20 + 175 * math.cos(a)), 56)
     elif kind == "message":
-        c.text(clue["text"], (0, 60), (880, 360), 36)
+        if c.on_wall and picture(sc, "chart"):
+            # written on a sheet of parchment on the wall, in dark ink
+            c.piece("chart", (0, 60), (900, 420), None)
+            c.text(clue["text"], (0, 60), (800, 340), 40, color=INK)
+        else:
+            c.text(clue["text"], (0, 60), (880, 360), 36)
     else:
         raise ValueError("%s: no way to draw a %s clue" % (clue["id"], kind))
 

@@ -43,6 +43,7 @@ def build(name, facts, inputs, old):
     clues = clue_pass()
     if clues is not None and inputs.clues is not None:
         clues.place(sc, inputs.clues)
+    roomart.lock_faces(sc)
     roomart.ending_words(sc)
     screens.place(sc)
     return output.document(sc)

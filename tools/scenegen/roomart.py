@@ -166,7 +166,7 @@ def place(sc):
         move_cover["visual"] = dict(CLEAR)
     # The rooms are known by their looks; their working names stay unseen
     # (under the upper bar, which shows the room through it).
-    for name in sc.laid_out:
+    for name in sorted(sc.laid_out) + ["Box room view %d" % v for v in (2, 3, 4)]:
         label = sc.objects.get(name + " label")
         if label is not None:
             label["active"] = False
@@ -277,13 +277,21 @@ def box_room(sc):
     r.held((8, 9), 10, sx, sy, 110)
     r.under(r.slot(8), box)
     r.under(r.slot(9), box)
+    # The doors belong to the look shown while they are shut ([10]), so
+    # once they have swung open and the socket is ready they are out of
+    # the way, also in a game resumed with the doors open.
     shut = r.slot(10)
     if shut is not None:
         r.hole(shut)
+        shut["pos"], shut["size"] = [x, sy], [244 * k, 234 * k]
         r.under(shut, box)
     for s, pid, px, anchor in ((12, "boxdoor_l", 158, [0, 0.5]), (11, "boxdoor_r", 402, [1, 0.5])):
         d = r.look(r.slot(s), pid, at(px, 0)[0], sy, 122 * k, 234 * k, anchor)
         r.under(d, box)
+        if d is not None and shut is not None:
+            box["children"].remove(d)
+            d["pos"] = [d["pos"][0] - shut["pos"][0], d["pos"][1] - shut["pos"][1]]
+            shut.setdefault("children", []).append(d)
     hide_rest(r, ())
 
 
@@ -751,6 +759,22 @@ def endings(sc):
             o["visual"] = dict(CLEAR)
 
 
+def lock_faces(sc):
+    """Run after the clues have given the wheels their symbols: the moon
+    lever shows, at each of its steps, the lever pulled that far under a
+    window with that step's moon."""
+    name = "Ans11buttonPicture"
+    looks = sc.pictures.get(name) if hasattr(sc, "pictures") else None
+    if not looks:
+        return
+    lever = [raster_of(sc, "levermoon_%d" % k) for k in range(len(looks))]
+    if all(lever):
+        sc.pictures[name] = [{"picture": p} for p in lever]
+        wheel = sc.objects.get("Ans11button_0[0]")
+        if wheel is not None:
+            wheel["visual"] = {"picture": lever[0]}
+
+
 def ending_words(sc):
     """An ending's words under its people, clear of them and of the
     controls, on a dark band so they read on any sky or grass."""
@@ -774,6 +798,50 @@ def ending_words(sc):
     kids.insert(kids.index(words), band)
 
 
+# Wheels across the lock's face, by how many a lock has: (face size, step
+# between wheels, wheels in the first row). The face's iron lies within
+# x +-416 of the view's middle.
+WHEEL_ROWS = {1: (300, 0, 1), 2: (190, 240, 2), 3: (190, 240, 3), 4: (180, 205, 4), 5: (150, 165, 5),
+              6: (150, 165, 6), 7: (170, 200, 4)}
+
+
+def wheel_row(sc, n):
+    """Lock n's wheels as drums in a row (two rows for seven) across its
+    code panel: each face between two ridged bands of the drum it turns
+    on, so a wheel reads as a wheel that turns when tapped."""
+    wheels = [o for o in (sc.objects.get("Ans%02dbutton_0[%d]" % (n, k)) for k in range(10))
+              if o is not None and o.get("on_tap")]
+    if not wheels or n == 13 or len(wheels) not in WHEEL_ROWS:
+        return
+    host = sc.parent_of(wheels[0]["name"])
+    parent = sc.objects.get(host) if host else None
+    if parent is None:
+        return
+    if n == 11:
+        # The moon lever stands in the recess of its face, whole: its window
+        # over its handle (its looks are set with the lock's pictures).
+        wheels[0]["pos"], wheels[0]["size"] = [0, -83 - parent["pos"][1]], [440, 629]
+        return
+    size, step, first = WHEEL_ROWS[len(wheels)]
+    rows = [wheels[:first], wheels[first:]] if len(wheels) > first else [wheels]
+    band_h = round(size * 0.28)
+    row_gap = size + 2 * band_h + 30
+    side = raster_of(sc, "wheel_side")
+    for r, row in enumerate(rows):
+        y = (len(rows) - 1) * row_gap / 2 - r * row_gap
+        for k, o in enumerate(row):
+            x = (k - (len(row) - 1) / 2) * step
+            o["pos"], o["size"] = [round(x, 1), round(y, 1)], [size, size]
+            if side is None:
+                continue
+            kids = parent.setdefault("children", [])
+            for dy, tag in ((size / 2 + band_h / 2 - 16, "top"), (-size / 2 - band_h / 2 + 16, "foot")):
+                band = {"name": "%s drum %s" % (o["name"], tag), "pos": [round(x, 1), round(y + dy, 1)],
+                        "size": [round(size * 0.86), band_h], "visual": {"picture": side}}
+                sc.objects[band["name"]] = band
+                kids.insert(kids.index(o), band)
+
+
 def locks(sc):
     """The code locks' close-ups: the title of the lock on its face, the
     shut look and the opened look at the top of the face, the code panel's
@@ -783,9 +851,11 @@ def locks(sc):
         g = "CI_Ans%02d" % n
         title = obj("%s[1] title" % g)
         if title is not None:
-            # on the lock's iron face, in its gold
-            title["pos"] = [0, 560]
+            # on the lock's iron face, in its gold, large enough to read on
+            # a phone
+            title["pos"], title["size"] = [0, 548], [820, 70]
             title.setdefault("visual", {})["color"] = "#f0d890"
+            title["visual"]["font_size"] = 42
         shut, opened = obj("%s[4]" % g), obj("%s[5]" % g)
         if shut is not None:
             shut["visual"] = dict(CLEAR)
@@ -800,6 +870,9 @@ def locks(sc):
         if cover is not None and cover.get("on_tap") and raster_of(sc, "lockpanel_closed"):
             cover["pos"], cover["size"] = [0, 60], [420, 420]
             cover["visual"] = {"picture": raster_of(sc, "lockpanel_closed")}
+        elif cover is not None and cover.get("visual", {}).get("shape"):
+            cover["visual"] = dict(CLEAR)
+        wheel_row(sc, n)
     # The switch lock's face has its places three by three; a switch and
     # its two other looks stand in each (the places are 280 apart across
     # and 300 down the 960 x 1200 face, drawn here 980 x 1380).
