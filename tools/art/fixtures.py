@@ -231,12 +231,28 @@ def wall_slab():
 
 
 def wall_gap():
+    """The place of a sliding slab once it has slid away: a recess in the
+    wall seen from the front, its side walls and ceiling in shadow, its
+    back wall faintly lit, so it reads as a hollow to look into."""
     d = Doc(SLAB_W, SLAB_H)
-    d.add(rect(0, 0, SLAB_W, SLAB_H, fill=STONE[0], stroke=INK, stroke_width=4))
-    d.add(dark_passage(d, 18, 18, SLAB_W - 36, SLAB_H - 36, "gap"))
-    # a niche shelf and the slab's groove
-    d.add(rect(18, SLAB_H - 80, SLAB_W - 36, 24, fill=STONE[2], stroke=INK, stroke_width=3))
-    d.add(rect(0, 0, 12, SLAB_H, fill="#000", opacity=0.5))
+    W, H, i = SLAB_W, SLAB_H, 18
+    d.add(rect(0, 0, W, H, fill=STONE[0], stroke=INK, stroke_width=4))
+    bx, by, bw, bh = 70, 80, W - 140, H - 150   # the back wall
+    d.add(g(stone_wall(d, bx, by, bw, bh, 23, course=60, block=(70, 120), tone=0, shade=False)))
+    d.add(rect(bx, by, bw, bh, fill="#000", opacity=0.45))
+    d.add(halo(d, W / 2, by + bh * 0.55, bw * 0.7, "#d8c8a0", "recessglow", 0.35))
+    # ceiling, sides and floor of the recess, darker towards the front
+    d.add(poly([(i, i), (W - i, i), (bx + bw, by), (bx, by)], fill="#08070a", opacity=0.95))
+    d.add(poly([(i, i), (bx, by), (bx, by + bh), (i, H - i)], fill=STONE[1], opacity=0.9))
+    d.add(poly([(W - i, i), (W - i, H - i), (bx + bw, by + bh), (bx + bw, by)], fill=STONE[0], opacity=0.95))
+    d.add(poly([(i, H - i), (bx, by + bh), (bx + bw, by + bh), (W - i, H - i)], fill=STONE[2]))
+    for a, b in (((i, i), (bx, by)), ((W - i, i), (bx + bw, by)), ((i, H - i), (bx, by + bh)),
+                 ((W - i, H - i), (bx + bw, by + bh))):
+        d.add(path(f"M{n(a[0])},{n(a[1])} L{n(b[0])},{n(b[1])}", stroke=INK, stroke_width=3))
+    d.add(rect(bx, by, bw, bh, fill="none", stroke=INK, stroke_width=3))
+    d.add(rect(i, i, W - 2 * i, H - 2 * i, fill="none", stroke=INK, stroke_width=4))
+    # the slab's groove at the edge it slid into
+    d.add(rect(0, 0, 12, H, fill="#000", opacity=0.5))
     return d
 
 
@@ -473,7 +489,9 @@ def keystand():
     d.add(g(crown_emblem(d, W / 2, 250, 60, gold(d), 3)))
     d.add(rect(56, 8, 128, 124, rx=10, fill=STONE[1], stroke=INK, stroke_width=4))
     d.add(rect(66, 18, 108, 104, rx=6, fill=velvet(d), stroke=INK, stroke_width=2))
-    d.add(ghost(d, 5, W / 2, 70, 116, "#000", 0.4))
+    # the key's shape pressed into the velvet: a darker red, never the
+    # grey of the iron copy
+    d.add(ghost(d, 5, W / 2, 70, 116, ROYAL_RED[0], 0.9))
     return d
 
 
@@ -499,7 +517,7 @@ def glasscase(num):
     d = Doc(W, H)
     d.add(rect(0, 0, W, H, rx=10, fill=gold_dark(d), stroke=INK, stroke_width=5))
     d.add(rect(20, 20, W - 40, H - 40, rx=4, fill=velvet(d), stroke=INK, stroke_width=3))
-    d.add(ghost(d, num, W / 2, H / 2 + 10, 170, "#000", 0.4))
+    d.add(ghost(d, num, W / 2, H / 2 + 10, 170, ROYAL_RED[0], 0.9))
     gl = lin(d, "glass", [(0, "#ffffff"), (1, "#9ab")], 0, 0, 1, 1)
     d.add(rect(20, 20, W - 40, H - 40, rx=4, fill=gl, opacity=0.12))
     d.add(path(f"M40,{H - 60} L{W - 120},40 M70,{H - 40} L{W - 60},60", stroke="#fff", stroke_width=6,

@@ -853,14 +853,14 @@ def locks(sc):
         if title is not None:
             # on the lock's iron face, in its gold, large enough to read on
             # a phone
-            title["pos"], title["size"] = [0, 548], [820, 70]
+            title["pos"], title["size"] = [0, 540], [820, 104]
             title.setdefault("visual", {})["color"] = "#f0d890"
             title["visual"]["font_size"] = 42
         shut, opened = obj("%s[4]" % g), obj("%s[5]" % g)
         if shut is not None:
             shut["visual"] = dict(CLEAR)
         if opened is not None and raster_of(sc, "lockpanel_open"):
-            opened["pos"], opened["size"] = [0, 470], [130, 130]
+            opened["pos"], opened["size"] = [0, 420], [130, 130]
             opened["visual"] = {"picture": raster_of(sc, "lockpanel_open")}
         for s in (6, 8):
             o = obj("%s[%d]" % (g, s))
