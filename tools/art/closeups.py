@@ -28,6 +28,27 @@ def wall(kind, seed):
     return d
 
 
+def recess(kind, seed):
+    """Looking into the hollow behind a slid wall slab: the slab's frame
+    at the edges, the hollow's ceiling, sides and floor in shadow, its back
+    wall lit in the middle, where what it holds is drawn."""
+    d = Doc(CW, CH)
+    d.add(stone_wall(d, 0, 0, CW, CH, seed, course=110, block=(160, 300), tone=1))
+    c, op = WALL_TINT[kind]
+    if op:
+        d.add(rect(0, 0, CW, CH, fill=c, opacity=op))
+    x0, y0, x1, y1 = 70, 90, CW - 70, CH - 150   # the back wall
+    d.add(rect(x0, y0, x1 - x0, y1 - y0, fill="#000", opacity=0.35))
+    d.add(halo(d, CW / 2, (y0 + y1) / 2 + 40, 520, "#e8d8b0", "recesslight", 0.3))
+    for pts, fill, op in (([(0, 0), (CW, 0), (x1, y0), (x0, y0)], "#08070a", 0.9),
+                          ([(0, 0), (x0, y0), (x0, y1), (0, CH)], STONE[1], 0.85),
+                          ([(CW, 0), (CW, CH), (x1, y1), (x1, y0)], STONE[0], 0.9),
+                          ([(0, CH), (x0, y1), (x1, y1), (CW, CH)], STONE[2], 0.95)):
+        d.add(poly(pts, fill=fill, opacity=op, stroke=INK, stroke_width=4))
+    d.add(rect(x0, y0, x1 - x0, y1 - y0, fill="none", stroke=INK, stroke_width=4))
+    return d
+
+
 def box_inside(kind):
     """Looking down into an open box: its walls in perspective, lining on the floor."""
     d = Doc(CW, CH)
@@ -247,6 +268,9 @@ def entries():
     for kind, seed in (("room1", 11), ("room2", 12), ("room3", 13), ("room4", 14), ("box", 15), ("gate", 16),
                        ("switch", 17), ("hall", 18)):
         yield f"closeups/wall_{kind}", wall(kind, seed), f"a wall seen close, as in {kind} (960x1200)"
+    for kind, seed in (("room1", 31), ("room2", 32), ("room3", 33), ("room4", 34)):
+        yield (f"closeups/recess_{kind}", recess(kind, seed),
+               f"looking into the hollow behind {kind}'s slid wall slab (960x1200)")
     yield "closeups/box_inside", box_inside("wood"), "looking into an open wooden chest, red lining"
     yield "closeups/keybox_inside", box_inside("key"), "looking into an open key box, the crowned-key emblem"
     yield "closeups/ironbox_inside", box_inside("iron"), "looking into an open iron box, blue lining"

@@ -700,6 +700,17 @@ def closeups(sc):
                 o = obj("%s[%d]" % (g, s))
                 if o is not None and o.get("visual", {}).get("shape"):
                     o["visual"] = dict(CLEAR)
+    # Behind each first-floor room's left slab: the hollow it uncovers.
+    for n, v in ((1, 5), (2, 6), (3, 7), (4, 8)):
+        view = obj("CI_map1[%d]" % v)
+        if view is not None and raster_of(sc, "recess_room%d" % n):
+            view["visual"] = {"picture": raster_of(sc, "recess_room%d" % n)}
+    # The close-ups' headings large enough to read on a phone.
+    for g in sorted(sc.groups):
+        title = obj("%s title" % g)
+        if title is not None and re.match(r"CI_(Use\d\d|map\d|Ans01)$", g) and title.get("visual"):
+            title["visual"]["font_size"] = 42
+            title["size"] = [title["size"][0], max(title["size"][1], 68)]
     # The switch room's boxes seen open: a switch in each locked box (its
     # first look over its "on" look), the loose copy of the key in the
     # right one, the loose seal in the key box.
