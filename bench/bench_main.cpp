@@ -54,6 +54,7 @@ void GameFrameGreatHall(benchmark::State& state) {
   Game g(15);
   Screen screen;
   kk::engine::Painter painter(KK_ASSETS_DIR, screen.renderer);
+  painter.setScreenFormat(screen.surface->format->format);
   g.host->loadScene("GameScene");
   g.host->advance(2000);
   painter.draw(*g.engine);  // the pictures are loaded before the timing
@@ -148,6 +149,7 @@ int peakMemoryChild() {
     Game g(15);
     Screen screen;
     kk::engine::Painter painter(KK_ASSETS_DIR, screen.renderer);
+    painter.setScreenFormat(screen.surface->format->format);
     g.host->loadScene("GameScene");
     for (int i = 0; i < 300; ++i) {
       g.host->advance(16);

@@ -135,7 +135,10 @@ struct Screen {
 
 // The screen first, so the painter's textures go before their renderer.
 struct Game : Screen, kk::bench::GameRig {
-  Game(int mapNo, bool gl = useGl) : Screen(gl), GameRig("kk-draw-bench", mapNo, renderer, windowLike()) {}
+  Game(int mapNo, bool gl = useGl) : Screen(gl), GameRig("kk-draw-bench", mapNo, renderer, windowLike()) {
+    if (painter && surface) painter->setScreenFormat(surface->format->format);
+    if (painter && getenv("KK_NO_COMPOSING")) painter->setComposing(false);
+  }
   // The window parses the other scenes ahead and readies the game's first pictures during the title.
   static kk::engine::EngineOptions windowLike() {
     kk::engine::EngineOptions eo;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -138,6 +139,7 @@ Painter::~Painter() {
   drop(later_);
   drop(ahead_);
   clearCaches();
+  dropComposed();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (owns_) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -147,9 +149,9 @@ Painter::~Painter() {
 
 void Painter::clearCaches() {
   for (auto& [k, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+    destroy(t);
   for (auto& [k, t] : texts_)
-    if (t.tex) SDL_DestroyTexture(t.tex);
+    destroy(t.tex);
   textures_.clear();
   texts_.clear();
   use_.clear();
@@ -168,7 +170,7 @@ void Painter::trim() {
     auto t = textures_.find(file);
     if (t != textures_.end()) {
       opaque_.erase(t->second);
-      if (t->second) SDL_DestroyTexture(t->second);
+      destroy(t->second);
       textures_.erase(t);
     }
     bytes_ -= use_[file].second;
@@ -333,6 +335,8 @@ void Painter::outline(const SDL_FRect& r, Color c) {
 bool Painter::image(const std::string& file, const SDL_FRect& box) {
   SDL_Texture* t = picture(file);
   if (!t) return false;
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   copy(t, box, 0);
   return true;
 }
@@ -342,6 +346,7 @@ void Painter::text(const std::string& s, int size, Color c, const SDL_FRect& box
   int wrap = box.w > 8 ? static_cast<int>(box.w) - 4 : 0;
   SDL_Texture* t = textTexture(s, size, c, wrap, w, h);
   if (!t) return;
+  SDL_SetTextureAlphaMod(t, 255);
   SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, float(w), float(h)};
   SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
@@ -355,18 +360,49 @@ void Painter::copy(SDL_Texture* t, const SDL_FRect& dst, double rotation) {
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
 }
 
+void Painter::add(Step s) {
+  // The area of the screen the step paints, for the choice of composing.
+  const double w = std::max(0.0, std::min<double>(s.dst.x + s.dst.w, screenW_) - std::max<double>(0, s.dst.x));
+  const double h = std::max(0.0, std::min<double>(s.dst.y + s.dst.h, screenH_) - std::max<double>(0, s.dst.y));
+  s.covered = (list_.steps.empty() ? 0 : list_.steps.back().covered) + w * h;
+  list_.steps.push_back(s);
+}
+
+void Painter::addCopy(SDL_Texture* t, const SDL_FRect& dst, double rotation, Uint8 alpha, SDL_BlendMode blend) {
+  Step s;
+  s.kind = Step::Kind::Copy;
+  s.texture = t;
+  s.dst = dst;
+  s.rotation = rotation;
+  s.alpha = alpha;
+  s.blend = blend;
+  add(s);
+}
+
 void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, double alpha) {
   auto mod = [&](Color c) {
     return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * alpha))};
   };
   const SDL_Color f = mod(v.fill), l = mod(v.line);
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  auto lines = [&](const SDL_FPoint* p, int n) {
+    Step s;
+    s.kind = Step::Kind::Lines;
+    s.color = l;
+    s.dst = r;
+    s.first = static_cast<uint32_t>(list_.points.size());
+    s.count = static_cast<uint32_t>(n);
+    list_.points.insert(list_.points.end(), p, p + n);
+    add(s);
+  };
   if (!v.ellipse && rotation == 0) {
     // An upright box fills as a rectangle: the renderers' fastest path.
     if (f.a > 0) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
-      SDL_RenderFillRectF(renderer_, &r);
+      Step s;
+      s.kind = Step::Kind::Fill;
+      s.color = f;
+      s.dst = r;
+      add(s);
     }
     if (l.a > 0) {
       const SDL_FPoint ring[] = {{cx - r.w / 2, cy - r.h / 2},
@@ -374,9 +410,7 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
                                  {cx + r.w / 2, cy + r.h / 2},
                                  {cx - r.w / 2, cy + r.h / 2},
                                  {cx - r.w / 2, cy - r.h / 2}};
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, l.r, l.g, l.b, l.a);
-      SDL_RenderDrawLinesF(renderer_, ring, 5);
+      lines(ring, 5);
     }
     return;
   }
@@ -398,22 +432,179 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
     ring[i] = {cx + p.x * cs - p.y * sn, cy + p.x * sn + p.y * cs};
   }
   if (f.a > 0) {
-    // Geometry without a texture blends as the renderer's draw mode says.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    std::array<SDL_Vertex, 3 * kEllipsePoints> verts{};
+    Step s;
+    s.kind = Step::Kind::Triangles;
+    s.color = f;
+    s.dst = r;
+    s.first = static_cast<uint32_t>(list_.vertices.size());
+    s.count = static_cast<uint32_t>(3 * n);
     for (int i = 0; i < n; ++i) {
-      verts[3 * i] = {{cx, cy}, f, {0, 0}};
-      verts[3 * i + 1] = {ring[i], f, {0, 0}};
-      verts[3 * i + 2] = {ring[(i + 1) % n], f, {0, 0}};
+      list_.vertices.push_back({{cx, cy}, f, {0, 0}});
+      list_.vertices.push_back({ring[i], f, {0, 0}});
+      list_.vertices.push_back({ring[(i + 1) % n], f, {0, 0}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), 3 * n, nullptr, 0);
+    add(s);
   }
   if (l.a > 0) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, l.r, l.g, l.b, l.a);
     ring[n] = ring[0];
-    SDL_RenderDrawLinesF(renderer_, ring.data(), n + 1);
+    lines(ring.data(), n + 1);
   }
+}
+
+void Painter::run(const StepList& list, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const Step& s = list.steps[i];
+    switch (s.kind) {
+      case Step::Kind::Copy:
+        SDL_SetTextureAlphaMod(s.texture, s.alpha);
+        SDL_SetTextureBlendMode(s.texture, s.blend);
+        copy(s.texture, s.dst, s.rotation);
+        break;
+      case Step::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, s.color.r, s.color.g, s.color.b, s.color.a);
+        SDL_RenderFillRectF(renderer_, &s.dst);
+        break;
+      case Step::Kind::Lines:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, s.color.r, s.color.g, s.color.b, s.color.a);
+        SDL_RenderDrawLinesF(renderer_, list.points.data() + s.first, static_cast<int>(s.count));
+        break;
+      case Step::Kind::Triangles:
+        // Geometry without a texture blends as the renderer's draw mode says.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, list.vertices.data() + s.first, static_cast<int>(s.count), nullptr, 0);
+        break;
+    }
+  }
+}
+
+bool Painter::same(const StepList& a, size_t i, const StepList& b, size_t j) {
+  const Step &s = a.steps[i], &t = b.steps[j];
+  if (s.kind != t.kind || s.texture != t.texture || s.alpha != t.alpha || s.blend != t.blend ||
+      std::memcmp(&s.color, &t.color, sizeof s.color) != 0 || std::memcmp(&s.dst, &t.dst, sizeof s.dst) != 0 ||
+      s.rotation != t.rotation || s.count != t.count)
+    return false;
+  if (s.kind == Step::Kind::Lines)
+    return std::memcmp(a.points.data() + s.first, b.points.data() + t.first, s.count * sizeof(SDL_FPoint)) == 0;
+  if (s.kind == Step::Kind::Triangles)
+    return std::memcmp(a.vertices.data() + s.first, b.vertices.data() + t.first, s.count * sizeof(SDL_Vertex)) == 0;
+  return true;
+}
+
+void Painter::destroy(SDL_Texture* t) {
+  if (!t) return;
+  SDL_DestroyTexture(t);
+  ++gone_;  // a new texture may take its address: the composed screen is stale
+}
+
+void Painter::dropComposed() {
+  if (composed_) SDL_DestroyTexture(composed_);
+  composed_ = nullptr;
+  cached_ = 0;
+}
+
+void Painter::setComposing(bool on) {
+  composing_ = on;
+  if (!on) dropComposed();
+}
+
+void Painter::targetsLost() { cached_ = 0; }
+
+void Painter::deviceLost() {
+  // Every texture's pixels are gone: they are made again from the files.
+  dropAhead();
+  clearCaches();
+  dropComposed();
+  sceneSerial_ = 0;
+}
+
+Painter::Where Painter::where() const {
+  Where w;
+  SDL_GetRendererOutputSize(renderer_, &w.w, &w.h);
+  // The viewport in the screen's pixels, as the logical size placed it.
+  SDL_RenderGetScale(renderer_, &w.sx, &w.sy);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderGetViewport(renderer_, &w.viewport);
+  SDL_RenderSetScale(renderer_, w.sx, w.sy);
+  return w;
+}
+
+void Painter::present() {
+  const StepList& now = list_;
+  const size_t n = now.steps.size();
+  size_t same = 0;
+  while (same < n && same < shown_.steps.size() && Painter::same(now, same, shown_, same)) ++same;
+  // Steps that stood through this frame and the one before are likely to
+  // stand a while: those are worth composing.
+  const size_t standing = std::min(same, lastSame_);
+  lastSame_ = same;
+  shownFromCache_ = 0;
+  const Where here = composing_ ? where() : Where{};
+  if (!composing_ || !(here == where_) || composedGone_ != gone_ || cached_ > same) cached_ = 0;
+  // Composing pays when the steps kept cover at least the screen once more
+  // than the copy of the composed screen paints.
+  const double screen = screenW_ * screenH_;
+  auto worth = [&](size_t k) { return k > 0 && now.steps[k - 1].covered >= screen; };
+  if (composing_ && standing > cached_ && worth(standing)) {
+    if (!composed_ || !(here == where_)) {
+      dropComposed();
+      if (SDL_RenderTargetSupported(renderer_) && here.w > 0 && here.h > 0) {
+        // The screen's own pixel format, so blending into it and into the
+        // screen round alike.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        if (surface_) {
+          format = surface_->format->format;
+        } else if (screenFormat_ != SDL_PIXELFORMAT_UNKNOWN) {
+          format = screenFormat_;
+        } else if (SDL_Window* w = SDL_RenderGetWindow(renderer_); w && (info.flags & SDL_RENDERER_SOFTWARE)) {
+          const Uint32 f = SDL_GetWindowPixelFormat(w);
+          if (f != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(f) == 4) format = f;
+        }
+        composed_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, here.w, here.h);
+        if (composed_) {
+          SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_NONE);
+          SDL_SetTextureScaleMode(composed_, SDL_ScaleModeNearest);
+        } else {
+          composing_ = false;  // this renderer cannot: drawn directly from now on
+        }
+      } else {
+        composing_ = false;
+      }
+      where_ = here;
+    }
+    if (composed_ && SDL_SetRenderTarget(renderer_, composed_) == 0) {
+      // Drawn into the texture exactly as onto the screen: the same viewport
+      // and scale, the same clearing colour.
+      SDL_RenderSetViewport(renderer_, &here.viewport);
+      SDL_RenderSetScale(renderer_, here.sx, here.sy);
+      SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
+      SDL_RenderClear(renderer_);
+      run(now, 0, standing);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      cached_ = standing;
+      composedGone_ = gone_;
+      ++compositions_;
+    } else {
+      cached_ = 0;
+    }
+  }
+  if (cached_ > 0) {
+    // The composed screen copied whole, pixel for pixel.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, composed_, nullptr, nullptr);
+    SDL_RenderSetViewport(renderer_, &here.viewport);
+    SDL_RenderSetScale(renderer_, here.sx, here.sy);
+    shownFromCache_ = cached_;
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
+    SDL_RenderClear(renderer_);
+  }
+  run(now, cached_, n);
+  std::swap(list_, shown_);
 }
 
 std::vector<std::string> Painter::startPictures(const SceneData& scene) {
@@ -439,7 +630,7 @@ void Painter::drop(std::unique_ptr<Reader>& reader) {
   for (auto& [file, s] : reader->decoded) SDL_FreeSurface(s);
   for (auto& [file, t] : reader->textures) {
     opaque_.erase(t);
-    if (t) SDL_DestroyTexture(t);
+    destroy(t);
   }
   reader.reset();
 }
@@ -609,12 +800,13 @@ void Painter::draw(Engine& engine) {
   if (engine.locale().current() != language_) {
     // Texts are cached per language's font chain; a new language renders anew.
     for (auto& [k, t] : texts_)
-      if (t.tex) SDL_DestroyTexture(t.tex);
+      destroy(t.tex);
     texts_.clear();
     language_ = engine.locale().current();
   }
-  SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
-  SDL_RenderClear(renderer_);
+  list_.clear();
+  screenW_ = scene.width;
+  screenH_ = scene.height;
   const auto& place = engine.placements();
   for (size_t i = firstDrawn(engine); i < scene.objects.size(); ++i) {
     const Placement& p = place[i];
@@ -631,25 +823,24 @@ void Painter::draw(Engine& engine) {
           drawShape(v, r, p.rotation, p.alpha);
         } else if (SDL_Texture* t = picture(v.file)) {
           const Uint8 alpha = static_cast<Uint8>(std::lround(255 * p.alpha));
-          SDL_SetTextureAlphaMod(t, alpha);
           // An opaque picture drawn upright and whole covers what lies below
           // exactly as blending it would, without the blending.
           const bool cover = alpha == 255 && p.rotation == 0 && opaque_.count(t);
-          SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-          copy(t, r, p.rotation);
+          addCopy(t, r, p.rotation, alpha, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         } else {
-          fill(r, {255, 0, 255, 160});  // a picture that cannot be read shows as magenta
+          Step s;  // a picture that cannot be read shows as magenta
+          s.kind = Step::Kind::Fill;
+          s.color = {255, 0, 255, 160};
+          s.dst = r;
+          add(s);
         }
         const std::string& label = engine.textOf(v);
         if (!label.empty()) {
           int w = 0, h = 0;
-          Color c = v.textColor;
-          c.a = static_cast<uint8_t>(std::lround(c.a * p.alpha));
           SDL_Texture* t = textTexture(label, v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
           if (t) {
-            SDL_SetTextureAlphaMod(t, c.a);
             SDL_FRect dst{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, float(w), float(h)};
-            copy(t, dst, p.rotation);
+            addCopy(t, dst, p.rotation, static_cast<Uint8>(std::lround(v.textColor.a * p.alpha)), SDL_BLENDMODE_BLEND);
           }
         }
         break;
@@ -658,14 +849,14 @@ void Painter::draw(Engine& engine) {
         int w = 0, h = 0;
         SDL_Texture* t = textTexture(engine.textOf(v), v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
         if (!t) break;
-        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(255 * p.alpha)));
         SDL_FRect dst{float(p.cx - w / 2.0), float(p.cy - h / 2.0), float(w), float(h)};
-        copy(t, dst, p.rotation);
+        addCopy(t, dst, p.rotation, static_cast<Uint8>(std::lround(255 * p.alpha)), SDL_BLENDMODE_BLEND);
         break;
       }
       case Visual::Kind::None: break;
     }
   }
+  present();
   trim();  // keeps what this frame drew
   ++frame_;
   ++sceneFrames_;
@@ -682,6 +873,7 @@ bool Painter::screenshot(Engine& engine, const std::string& file, std::string& e
   const SceneData& scene = engine.scene();
   if (owns_ && (!surface_ || surface_->w != scene.width || surface_->h != scene.height)) {
     clearCaches();
+    dropComposed();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;

@@ -63,6 +63,24 @@ class Painter {
   // The pictures kept beyond what the current frame draws.
   static constexpr size_t kPictureBudget = 96u << 20;
 
+  // What did not change since the frames before is kept composed in a
+  // screen-sized texture and copied whole, the rest drawn over it (on by
+  // default where the renderer can draw into textures; the pixels are the
+  // same either way).
+  void setComposing(bool on);
+  // The pixel format of the screen, where SDL cannot tell it (a software
+  // renderer on a surface of the caller's): the composed screen takes it, so
+  // that blending into it rounds exactly as blending into the screen.
+  void setScreenFormat(Uint32 format) { screenFormat_ = format; }
+  // How many of the last frame's drawing steps came from the composed
+  // screen, and how many times it has been composed, for tests and benchmarks.
+  size_t composedSteps() const { return shownFromCache_; }
+  size_t compositions() const { return compositions_; }
+  // The renderer lost what it had drawn into textures (SDL's
+  // RENDER_TARGETS_RESET), or every texture (RENDER_DEVICE_RESET).
+  void targetsLost();
+  void deviceLost();
+
  private:
   // A font file read once and shared by every size opened from it.
   class FontFile;
@@ -166,6 +184,59 @@ class Painter {
   };
   std::map<TextKey, TextTex, TextLess> texts_;
   std::vector<uint32_t> codepoints_;  // scratch of faceFor()
+
+  // A frame is first written down as a list of drawing steps, then drawn.
+  struct Step {
+    enum class Kind : uint8_t { Copy, Fill, Lines, Triangles };
+    Kind kind = Kind::Copy;
+    Uint8 alpha = 255;                          // the texture's alpha (Copy)
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // the texture's blending (Copy)
+    SDL_Color color{};                          // Fill, Lines, Triangles
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    double rotation = 0;
+    uint32_t first = 0, count = 0;  // points or vertices of Lines and Triangles
+    double covered = 0;            // screen area painted by the steps up to this one
+  };
+  struct StepList {
+    std::vector<Step> steps;
+    std::vector<SDL_FPoint> points;
+    std::vector<SDL_Vertex> vertices;
+    void clear() {
+      steps.clear();
+      points.clear();
+      vertices.clear();
+    }
+  };
+  StepList list_, shown_;  // this frame's steps, and the last frame's
+  double screenW_ = 0, screenH_ = 0;
+  void add(Step s);
+  void addCopy(SDL_Texture* t, const SDL_FRect& dst, double rotation, Uint8 alpha, SDL_BlendMode blend);
+  void run(const StepList& list, size_t from, size_t to);
+  static bool same(const StepList& a, size_t i, const StepList& b, size_t j);
+  void present();
+  // The composed screen: the first `cached_` steps of the frames that drew
+  // it, for the screen size, viewport and scale in `where_`, while no
+  // texture it shows has gone (`gone_` counts textures destroyed).
+  struct Where {
+    int w = 0, h = 0;
+    SDL_Rect viewport{};
+    float sx = 1, sy = 1;
+    bool operator==(const Where& o) const {
+      return w == o.w && h == o.h && viewport.x == o.viewport.x && viewport.y == o.viewport.y &&
+             viewport.w == o.viewport.w && viewport.h == o.viewport.h && sx == o.sx && sy == o.sy;
+    }
+  };
+  Where where() const;
+  SDL_Texture* composed_ = nullptr;
+  Where where_;
+  size_t cached_ = 0, lastSame_ = 0;
+  uint64_t gone_ = 0, composedGone_ = 0;
+  bool composing_ = true;
+  Uint32 screenFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  size_t shownFromCache_ = 0, compositions_ = 0;
+  void destroy(SDL_Texture* t);
+  void dropComposed();
 };
 
 }  // namespace kk::engine

@@ -117,6 +117,14 @@ struct Lazy<L, R(A...)> {
   X(Sdl, SDL_UpperBlit)                                                                                     \
   X(Sdl, SDL_WaitEventTimeout)                                                                              \
   X(Sdl, SDL_free)                                                                                          \
+  X(Sdl, SDL_GetWindowPixelFormat)                                                                          \
+  X(Sdl, SDL_RenderGetScale)                                                                                \
+  X(Sdl, SDL_RenderGetViewport)                                                                             \
+  X(Sdl, SDL_RenderGetWindow)                                                                               \
+  X(Sdl, SDL_RenderSetScale)                                                                                \
+  X(Sdl, SDL_RenderSetViewport)                                                                             \
+  X(Sdl, SDL_RenderTargetSupported)                                                                         \
+  X(Sdl, SDL_SetTextureScaleMode)                                                                           \
   X(Image, IMG_Init)                                                                                        \
   X(Image, IMG_Load)                                                                                        \
   X(Image, IMG_LoadTexture)                                                                                 \
@@ -232,6 +240,14 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 #define SDL_UpperBlit ::kk::engine::sdl::SDL_UpperBlit_lazy
 #define SDL_WaitEventTimeout ::kk::engine::sdl::SDL_WaitEventTimeout_lazy
 #define SDL_free ::kk::engine::sdl::SDL_free_lazy
+#define SDL_GetWindowPixelFormat ::kk::engine::sdl::SDL_GetWindowPixelFormat_lazy
+#define SDL_RenderGetScale ::kk::engine::sdl::SDL_RenderGetScale_lazy
+#define SDL_RenderGetViewport ::kk::engine::sdl::SDL_RenderGetViewport_lazy
+#define SDL_RenderGetWindow ::kk::engine::sdl::SDL_RenderGetWindow_lazy
+#define SDL_RenderSetScale ::kk::engine::sdl::SDL_RenderSetScale_lazy
+#define SDL_RenderSetViewport ::kk::engine::sdl::SDL_RenderSetViewport_lazy
+#define SDL_RenderTargetSupported ::kk::engine::sdl::SDL_RenderTargetSupported_lazy
+#define SDL_SetTextureScaleMode ::kk::engine::sdl::SDL_SetTextureScaleMode_lazy
 #define IMG_Init ::kk::engine::sdl::IMG_Init_lazy
 #define IMG_Load ::kk::engine::sdl::IMG_Load_lazy
 #define IMG_LoadTexture ::kk::engine::sdl::IMG_LoadTexture_lazy

@@ -39,6 +39,7 @@ struct Loop {
   SDL_Window* window;
   SDL_Renderer* renderer;
   GameClock& clock;
+  Painter& painter;
   bool fullscreen = false;
   bool dirty = true;  // the window needs drawing whatever the scene does
 
@@ -113,7 +114,13 @@ struct Loop {
         dirty = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: dirty = true; break;
+        painter.targetsLost();
+        dirty = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        painter.deviceLost();
+        dirty = true;
+        break;
       default: break;
     }
     return true;
@@ -159,7 +166,7 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
   {
     Painter painter(engine.options().assetsDir, renderer);
     GameClock clock(host, SDL_GetTicks64(), [&engine](bool paused) { engine.pauseAudio(paused); });
-    Loop loop{host, engine, ads, window, renderer, clock};
+    Loop loop{host, engine, ads, window, renderer, clock, painter};
     const uint64_t started = SDL_GetTicks64();
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;  // counts a millisecond
     auto msNow = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) / tick; };
