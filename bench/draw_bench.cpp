@@ -143,7 +143,8 @@ struct Game : Screen, kk::bench::GameRig {
   static kk::engine::EngineOptions windowLike() {
     kk::engine::EngineOptions eo;
     eo.parseAhead = true;
-    eo.nextScene = {{"TitleScene", "GameScene"}};
+    for (auto& [from, next] : kk::likelyNextScenes())
+      eo.nextScene.emplace(from, kk::engine::EngineOptions::Upcoming(next.scene, next.whileShown));
     return eo;
   }
   // One frame of the game thread: the host's frame, then the picture.

@@ -78,4 +78,14 @@ SceneCatalog makeCatalog() {
   return cat;
 }
 
+std::map<std::string, LikelyNext> likelyNextScenes() {
+  return {{"TitleScene", {"GameScene", {}}},
+          // The fade of the settings' way back to the title.
+          {"GameScene", {"TitleScene", {"screenFade[2]"}}},
+          // An ending's fade as the player leaves it.
+          {"End1Scene", {"TitleScene", {"Ending1obj[1]"}}},
+          {"End2Scene", {"TitleScene", {"Ending2obj[1]"}}},
+          {"End3Scene", {"TitleScene", {"Ending3obj[1]"}}}};
+}
+
 }  // namespace kk

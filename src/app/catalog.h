@@ -1,5 +1,8 @@
 #pragma once
+#include <map>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "platform/scene_catalog.h"
@@ -10,5 +13,12 @@ namespace kk {
 std::span<const GameModule> gameModules();
 // The five scenes and the controllers each holds, on which scene object.
 SceneCatalog makeCatalog();
+// The scene each scene is likely to hand over to, and the objects that show
+// once it is about to (none: all the while), for reading its pictures ahead.
+struct LikelyNext {
+  std::string scene;
+  std::vector<std::string> whileShown;
+};
+std::map<std::string, LikelyNext> likelyNextScenes();
 
 }  // namespace kk

@@ -136,9 +136,12 @@ int windowed(const kk::app::CommandLine& cl) {
   eo.openLinks = true;
 #ifndef __EMSCRIPTEN__
   // The next scene is parsed and its pictures read while the title shows,
-  // so the switch to the game costs no frames (the web build has no threads).
+  // so the switch to the game costs no frames (the web build has no threads);
+  // the title's pictures are read back once the fade that leads to it starts
+  // (the settings' way to the title, an ending's continue).
   eo.parseAhead = true;
-  eo.nextScene = {{"TitleScene", "GameScene"}};
+  for (auto& [from, next] : kk::likelyNextScenes())
+    eo.nextScene.emplace(from, kk::engine::EngineOptions::Upcoming(next.scene, next.whileShown));
 #endif
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.

@@ -72,6 +72,14 @@ void Engine::enterScene(std::shared_ptr<const SceneData> next) {
   scene_ = std::move(next);
   ++sceneSerial_;
   resetLive();
+  upcomingWhile_.clear();
+  upcomingAlways_ = false;
+  if (auto up = options_.nextScene.find(scene_->name); up != options_.nextScene.end()) {
+    upcomingAlways_ = up->second.whileShown.empty();
+    for (size_t i = 0; i < scene_->objects.size(); ++i)
+      for (const std::string& name : up->second.whileShown)
+        if (scene_->objects[i].name == name) upcomingWhile_.push_back(static_cast<int>(i));
+  }
 }
 
 bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) {
@@ -94,14 +102,17 @@ bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std:
 }
 
 std::shared_ptr<const SceneData> Engine::upcomingScene() {
-  auto next = options_.nextScene.find(scene_->name);
-  if (next == options_.nextScene.end()) return nullptr;
-  if (auto it = parsed_.find(next->second); it != parsed_.end()) return it->second;
-  auto a = ahead_.find(next->second);
+  auto up = options_.nextScene.find(scene_->name);
+  if (up == options_.nextScene.end()) return nullptr;
+  if (!upcomingAlways_ && std::none_of(upcomingWhile_.begin(), upcomingWhile_.end(), [this](int i) { return visible(i); }))
+    return nullptr;
+  const std::string& next = up->second.scene;
+  if (auto it = parsed_.find(next); it != parsed_.end()) return it->second;
+  auto a = ahead_.find(next);
   if (a == ahead_.end() || a->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
   std::shared_ptr<const SceneData> data = a->second.get();
   ahead_.erase(a);
-  if (data) parsed_.emplace(next->second, data);
+  if (data) parsed_.emplace(next, data);
   return data;
 }
 

@@ -45,8 +45,17 @@ struct EngineOptions {
   // parsed once per engine.
   bool parseAhead = false;
   // The scene each scene hands over to (the title to the game): a window's
-  // painter readies its pictures while the scene before it shows.
-  std::map<std::string, std::string, std::less<>> nextScene;
+  // painter readies its pictures while the scene before it shows, or, where
+  // objects are named, only while one of them shows (the fade that leads
+  // back to the title), so two scenes' pictures are held together only
+  // about the switch.
+  struct Upcoming {
+    Upcoming(std::string scene, std::vector<std::string> whileShown = {})
+        : scene(std::move(scene)), whileShown(std::move(whileShown)) {}
+    std::string scene;
+    std::vector<std::string> whileShown;
+  };
+  std::map<std::string, Upcoming, std::less<>> nextScene;
 };
 
 // The live state of one object; starts as authored and is changed by the
@@ -158,6 +167,8 @@ class Engine final : public ContentBackend {
   bool aheadStarted_ = false;
   void enterScene(std::shared_ptr<const SceneData> next);
   void startParseAhead();
+  std::vector<int> upcomingWhile_;  // the objects of the shown scene that make its next one likely
+  bool upcomingAlways_ = false;
   std::vector<LiveObject> live_;
   std::map<int, Player> players_;             // by object
   std::vector<RunningTween> tweens_;          // one entry per restarted tween

@@ -733,7 +733,10 @@ bool Painter::finished(Reader& reader) {
 void Painter::readyNext(Engine& engine) {
   if (owns_ || later_ || sceneFrames_ < 2) return;  // the shown scene's own pictures first
   std::shared_ptr<const SceneData> next = engine.upcomingScene();
-  if (!next) return;
+  if (!next) {
+    dropAhead();  // no longer likely: its pictures are not held for nothing
+    return;
+  }
   if (!ahead_ || ahead_->scene != next->name) {
     drop(ahead_);
     ahead_ = startReading(next->name, startPictures(*next));

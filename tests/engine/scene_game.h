@@ -26,12 +26,11 @@ struct Game {
   std::unique_ptr<Host> host;
 
   // Starts `scene`, with a save file resuming in `mapNo` when it is above 0.
-  explicit Game(const std::string& scene, int mapNo = 0, bool developer = false) {
+  explicit Game(const std::string& scene, int mapNo = 0, bool developer = false, EngineOptions eo = {}) {
     if (mapNo > 0)
       std::ofstream(save.path() / "SaveFile.es3")
           << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )" << mapNo
           << R"(, "OpningDemo": true, "BGMStart": true}})";
-    EngineOptions eo;
     eo.assetsDir = KK_ASSETS_DIR;
     engine = std::make_unique<Engine>(eo);
     HostOptions ho;

@@ -6,13 +6,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/painter.h"
+#include "app/catalog.h"
 #include "harness.h"
+#include "scene_game.h"
 
 namespace kk::engine {
 namespace {
@@ -71,7 +74,7 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   EngineOptions o;
   o.assetsDir = dir.path();
   o.parseAhead = true;
-  o.nextScene = {{"Room", "Hall"}};
+  o.nextScene = {{"Room", {"Hall"}}};
   Engine engine(o);
   Canvas canvas;
   Painter painter(dir.path(), canvas.renderer);
@@ -152,6 +155,52 @@ TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
   painter.draw(engine);
   EXPECT_EQ(pixel(5, 5), (std::vector<Uint8>{0, 200, 0})) << "the backdrop does not show once the card is lifted";
   EXPECT_EQ(painter.cachedPictures(), 4u);
+
+// The way back to the title: the title's pictures are read only once the
+// fade that leads there shows, not while the game is played, and the
+// title's first frame is the one a painter reading them on the spot draws.
+TEST(ScenesReadied, TheTitleIsReadOnlyOnceTheWayBackToItStarts) {
+  EngineOptions o;
+  o.parseAhead = true;
+  for (auto& [from, next] : likelyNextScenes())
+    o.nextScene.emplace(from, EngineOptions::Upcoming(next.scene, next.whileShown));
+  test_scene::Game g("GameScene", 2, false, o);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_RenderSetLogicalSize(renderer, 1080, 1920);
+  {
+    Painter painter(KK_ASSETS_DIR, renderer);
+    for (int i = 0; i < 120; ++i) {
+      g.host->advance(16);
+      painter.draw(*g.engine);
+    }
+    EXPECT_EQ(painter.readiedPictures(), 0u) << "the title is held while the game is played";
+    g.script("tap PushButton_UI_Setting\nwait 500\ntap PushButton_GotoTitle\n");
+    size_t readied = 0;
+    for (int i = 0; i < 200 && g.host->sceneName() == "GameScene"; ++i) {
+      readied = painter.readiedPictures();
+      g.host->advance(16);
+      if (g.host->sceneName() == "GameScene") SDL_Delay(2);  // the worker's share of a frame
+      painter.draw(*g.engine);
+    }
+    ASSERT_EQ(g.host->sceneName(), "TitleScene");
+    EXPECT_GT(readied, 5u) << "the title's pictures were not readied before the switch";
+    std::vector<Uint8> first(static_cast<Uint8*>(surface->pixels),
+                             static_cast<Uint8*>(surface->pixels) + surface->pitch * surface->h);
+
+    SDL_Surface* ref = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* refRenderer = SDL_CreateSoftwareRenderer(ref);
+    SDL_RenderSetLogicalSize(refRenderer, 1080, 1920);
+    {
+      Painter onTheSpot(KK_ASSETS_DIR, refRenderer);
+      onTheSpot.draw(*g.engine);
+      EXPECT_TRUE(std::memcmp(ref->pixels, first.data(), first.size()) == 0) << "the readied title drew differently";
+    }
+    SDL_DestroyRenderer(refRenderer);
+    SDL_FreeSurface(ref);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
