@@ -168,6 +168,7 @@ TEST(ScenesReadied, TheTitleIsReadOnlyOnceTheWayBackToItStarts) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   SDL_RenderSetLogicalSize(renderer, 1080, 1920);
+  std::vector<Uint8> first;
   {
     Painter painter(KK_ASSETS_DIR, renderer);
     for (int i = 0; i < 120; ++i) {
@@ -185,20 +186,21 @@ TEST(ScenesReadied, TheTitleIsReadOnlyOnceTheWayBackToItStarts) {
     }
     ASSERT_EQ(g.host->sceneName(), "TitleScene");
     EXPECT_GT(readied, 5u) << "the title's pictures were not readied before the switch";
-    std::vector<Uint8> first(static_cast<Uint8*>(surface->pixels),
-                             static_cast<Uint8*>(surface->pixels) + surface->pitch * surface->h);
-
-    SDL_Surface* ref = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* refRenderer = SDL_CreateSoftwareRenderer(ref);
-    SDL_RenderSetLogicalSize(refRenderer, 1080, 1920);
-    {
-      Painter onTheSpot(KK_ASSETS_DIR, refRenderer);
-      onTheSpot.draw(*g.engine);
-      EXPECT_TRUE(std::memcmp(ref->pixels, first.data(), first.size()) == 0) << "the readied title drew differently";
-    }
-    SDL_DestroyRenderer(refRenderer);
-    SDL_FreeSurface(ref);
+    first.assign(static_cast<Uint8*>(surface->pixels),
+                 static_cast<Uint8*>(surface->pixels) + surface->pitch * surface->h);
+    // The title readies the game's pictures in turn; that worker is done
+    // with before the reference reads the title's on this thread.
   }
+  SDL_Surface* ref = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* refRenderer = SDL_CreateSoftwareRenderer(ref);
+  SDL_RenderSetLogicalSize(refRenderer, 1080, 1920);
+  {
+    Painter onTheSpot(KK_ASSETS_DIR, refRenderer);
+    onTheSpot.draw(*g.engine);
+    EXPECT_TRUE(std::memcmp(ref->pixels, first.data(), first.size()) == 0) << "the readied title drew differently";
+  }
+  SDL_DestroyRenderer(refRenderer);
+  SDL_FreeSurface(ref);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
