@@ -513,7 +513,8 @@ void Painter::targetsLost() { cached_ = 0; }
 
 void Painter::deviceLost() {
   // Every texture's pixels are gone: they are made again from the files.
-  dropAhead();
+  drop(later_);
+  drop(ahead_);
   clearCaches();
   dropComposed();
   sceneSerial_ = 0;
@@ -734,7 +735,7 @@ void Painter::readyNext(Engine& engine) {
   if (owns_ || later_ || sceneFrames_ < 2) return;  // the shown scene's own pictures first
   std::shared_ptr<const SceneData> next = engine.upcomingScene();
   if (!next) {
-    dropAhead();  // no longer likely: its pictures are not held for nothing
+    drop(ahead_);  // no longer likely: its pictures are not held for nothing
     return;
   }
   if (!ahead_ || ahead_->scene != next->name) {

@@ -155,6 +155,7 @@ TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
   painter.draw(engine);
   EXPECT_EQ(pixel(5, 5), (std::vector<Uint8>{0, 200, 0})) << "the backdrop does not show once the card is lifted";
   EXPECT_EQ(painter.cachedPictures(), 4u);
+}
 
 // The way back to the title: the title's pictures are read only once the
 // fade that leads there shows, not while the game is played, and the
@@ -171,9 +172,14 @@ TEST(ScenesReadied, TheTitleIsReadOnlyOnceTheWayBackToItStarts) {
   std::vector<Uint8> first;
   {
     Painter painter(KK_ASSETS_DIR, renderer);
-    for (int i = 0; i < 120; ++i) {
+    g.engine->firstFrameShown();  // as the window does: the other scenes are parsed from here
+    // The game is played until its own pictures are all in.
+    for (int i = 0, still = 0; i < 5000 && still < 60; ++i) {
+      const size_t before = painter.cachedPictures();
       g.host->advance(16);
       painter.draw(*g.engine);
+      still = painter.cachedPictures() == before ? still + 1 : 0;
+      SDL_Delay(1);
     }
     EXPECT_EQ(painter.readiedPictures(), 0u) << "the title is held while the game is played";
     g.script("tap PushButton_UI_Setting\nwait 500\ntap PushButton_GotoTitle\n");
