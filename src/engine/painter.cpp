@@ -500,8 +500,9 @@ void Painter::destroy(SDL_Texture* t) {
 
 void Painter::dropComposed() {
   if (composed_) SDL_DestroyTexture(composed_);
-  composed_ = nullptr;
-  cached_ = 0;
+  if (layer_) SDL_DestroyTexture(layer_);
+  composed_ = layer_ = nullptr;
+  cached_ = layerEnd_ = 0;
 }
 
 void Painter::setComposing(bool on) {
@@ -509,7 +510,7 @@ void Painter::setComposing(bool on) {
   if (!on) dropComposed();
 }
 
-void Painter::targetsLost() { cached_ = 0; }
+void Painter::targetsLost() { cached_ = layerEnd_ = 0; }
 
 void Painter::deviceLost() {
   // Every texture's pixels are gone: they are made again from the files.
@@ -531,8 +532,67 @@ Painter::Where Painter::where() const {
   return w;
 }
 
+SDL_Texture* Painter::screenTexture(const Where& here) {
+  if (!SDL_RenderTargetSupported(renderer_) || here.w <= 0 || here.h <= 0) return nullptr;
+  // The screen's own pixel format, so blending into it and into the screen
+  // round alike.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if (surface_) {
+    format = surface_->format->format;
+  } else if (screenFormat_ != SDL_PIXELFORMAT_UNKNOWN) {
+    format = screenFormat_;
+  } else if (SDL_Window* w = SDL_RenderGetWindow(renderer_); w && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    const Uint32 f = SDL_GetWindowPixelFormat(w);
+    if (f != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(f) == 4) format = f;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, here.w, here.h);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+bool Painter::into(SDL_Texture* t, const Where& here) {
+  if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
+  // Drawn into the texture exactly as onto the screen: the same viewport
+  // and scale.
+  SDL_RenderSetViewport(renderer_, &here.viewport);
+  SDL_RenderSetScale(renderer_, here.sx, here.sy);
+  return true;
+}
+
+void Painter::clearScreen() {
+  SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Painter::copyWhole(SDL_Texture* t, const Where& here, Uint8 alpha) {
+  // Pixel for pixel over the whole target, letterbox bands and all.
+  SDL_SetTextureAlphaMod(t, alpha);
+  SDL_SetTextureBlendMode(t, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+  SDL_RenderSetViewport(renderer_, &here.viewport);
+  SDL_RenderSetScale(renderer_, here.sx, here.sy);
+}
+
+void Painter::unfade(StepList& list) {
+  // Drawn step by step after all: each at its own strength.
+  for (size_t i = list.fadeFirst; i < list.fadeEnd; ++i) {
+    Step& s = list.steps[i];
+    auto scaled = [&](Uint8 a) { return static_cast<Uint8>(std::lround(a * list.fade)); };
+    s.alpha = scaled(s.alpha);
+    s.color.a = scaled(s.color.a);
+    if (s.kind == Step::Kind::Copy && s.alpha < 255) s.blend = SDL_BLENDMODE_BLEND;
+    if (s.kind == Step::Kind::Triangles)
+      for (uint32_t k = 0; k < s.count; ++k) list.vertices[s.first + k].color.a = s.color.a;
+  }
+  list.fadeFirst = list.fadeEnd = 0;
+}
+
 void Painter::present() {
-  const StepList& now = list_;
+  StepList& now = list_;
   const size_t n = now.steps.size();
   size_t same = 0;
   while (same < n && same < shown_.steps.size() && Painter::same(now, same, shown_, same)) ++same;
@@ -541,70 +601,78 @@ void Painter::present() {
   const size_t standing = std::min(same, lastSame_);
   lastSame_ = same;
   shownFromCache_ = 0;
+  fadedAsOne_ = false;
   const Where here = composing_ ? where() : Where{};
-  if (!composing_ || !(here == where_) || composedGone_ != gone_ || cached_ > same) cached_ = 0;
+  const bool fading = now.fadeEnd > now.fadeFirst;
+  const size_t f0 = fading ? now.fadeFirst : n, f1 = fading ? now.fadeEnd : n;
+  // What the textures hold stays good while its steps are the same.
+  if (!composing_ || !(here == where_) || composedGone_ != gone_ || cached_ > same || cached_ > f0) cached_ = 0;
+  if (!composing_ || !(here == layerWhere_) || layerGone_ != gone_ || layerEnd_ > same) layerEnd_ = 0;
   // Composing pays when the steps kept cover at least the screen once more
   // than the copy of the composed screen paints.
   const double screen = screenW_ * screenH_;
   auto worth = [&](size_t k) { return k > 0 && now.steps[k - 1].covered >= screen; };
-  if (composing_ && standing > cached_ && worth(standing)) {
+  const size_t keep = std::min(standing, f0);
+  if (composing_ && keep > cached_ && worth(keep)) {
     if (!composed_ || !(here == where_)) {
       dropComposed();
-      if (SDL_RenderTargetSupported(renderer_) && here.w > 0 && here.h > 0) {
-        // The screen's own pixel format, so blending into it and into the
-        // screen round alike.
-        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer_, &info);
-        if (surface_) {
-          format = surface_->format->format;
-        } else if (screenFormat_ != SDL_PIXELFORMAT_UNKNOWN) {
-          format = screenFormat_;
-        } else if (SDL_Window* w = SDL_RenderGetWindow(renderer_); w && (info.flags & SDL_RENDERER_SOFTWARE)) {
-          const Uint32 f = SDL_GetWindowPixelFormat(w);
-          if (f != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(f) == 4) format = f;
-        }
-        composed_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, here.w, here.h);
-        if (composed_) {
-          SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_NONE);
-          SDL_SetTextureScaleMode(composed_, SDL_ScaleModeNearest);
-        } else {
-          composing_ = false;  // this renderer cannot: drawn directly from now on
-        }
-      } else {
-        composing_ = false;
-      }
+      composed_ = screenTexture(here);
       where_ = here;
+      if (!composed_) composing_ = false;  // this renderer cannot: drawn directly from now on
     }
-    if (composed_ && SDL_SetRenderTarget(renderer_, composed_) == 0) {
-      // Drawn into the texture exactly as onto the screen: the same viewport
-      // and scale, the same clearing colour.
-      SDL_RenderSetViewport(renderer_, &here.viewport);
-      SDL_RenderSetScale(renderer_, here.sx, here.sy);
-      SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
-      SDL_RenderClear(renderer_);
-      run(now, 0, standing);
+    if (composed_ && into(composed_, here)) {
+      size_t from = cached_;  // what it holds is kept and drawn on
+      if (from == 0 && layerEnd_ > 0 && layerEnd_ <= keep) {
+        copyWhole(layer_, here, 255);  // the faded parent now stands at full strength
+        from = layerEnd_;
+      } else if (from == 0) {
+        clearScreen();
+      }
+      run(now, from, keep);
       SDL_SetRenderTarget(renderer_, nullptr);
-      cached_ = standing;
+      cached_ = keep;
       composedGone_ = gone_;
       ++compositions_;
     } else {
       cached_ = 0;
     }
   }
-  if (cached_ > 0) {
-    // The composed screen copied whole, pixel for pixel.
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, composed_, nullptr, nullptr);
-    SDL_RenderSetViewport(renderer_, &here.viewport);
-    SDL_RenderSetScale(renderer_, here.sx, here.sy);
-    shownFromCache_ = cached_;
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
-    SDL_RenderClear(renderer_);
+  if (fading && composing_ && !(layerEnd_ == f1 && layerFirst_ == f0)) {
+    if (!layer_ || !(here == layerWhere_)) {
+      if (layer_) SDL_DestroyTexture(layer_);
+      layer_ = screenTexture(here);
+      layerWhere_ = here;
+      if (!layer_) composing_ = false;
+    }
+    layerEnd_ = 0;
+    if (layer_ && into(layer_, here)) {
+      if (cached_ > 0) copyWhole(composed_, here, 255);
+      else clearScreen();
+      run(now, cached_, f1);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      layerFirst_ = f0;
+      layerEnd_ = f1;
+      layerGone_ = gone_;
+      ++compositions_;
+    }
   }
-  run(now, cached_, n);
+  if (fading && layerEnd_ == f1 && layerFirst_ == f0) {
+    // What lies below the fading parent, then the parent over it as one
+    // picture at its strength, then what lies above.
+    if (cached_ > 0) copyWhole(composed_, here, 255);
+    else clearScreen();
+    run(now, cached_, f0);
+    copyWhole(layer_, here, static_cast<Uint8>(std::lround(255 * now.fade)));
+    run(now, f1, n);
+    shownFromCache_ = f1;
+    fadedAsOne_ = true;
+  } else {
+    if (fading) unfade(now);
+    if (cached_ > 0) copyWhole(composed_, here, 255);
+    else clearScreen();
+    run(now, cached_, n);
+    shownFromCache_ = cached_;
+  }
   std::swap(list_, shown_);
 }
 
@@ -751,6 +819,13 @@ void Painter::enterScene(Engine& engine) {
   sceneSerial_ = engine.sceneSerial();
   sceneFrames_ = 0;
   const SceneData& scene = engine.scene();
+  // Each object's children follow it: its family ends where this says.
+  subtreeEnd_.assign(scene.objects.size(), 0);
+  for (size_t i = scene.objects.size(); i-- > 0;) {
+    subtreeEnd_[i] = std::max(subtreeEnd_[i], i + 1);
+    const int parent = scene.objects[i].parent;
+    if (parent >= 0) subtreeEnd_[parent] = std::max(subtreeEnd_[parent], subtreeEnd_[i]);
+  }
   if (ahead_ && ahead_->scene == scene.name) {
     // The pictures readied while the scene before showed, and those read
     // but not made textures yet; what the worker had not read yet is read
@@ -812,25 +887,43 @@ void Painter::draw(Engine& engine) {
   screenW_ = scene.width;
   screenH_ = scene.height;
   const auto& place = engine.placements();
+  // A parent fading with its children (a room as the player leaves it)
+  // fades as one picture: its steps are written down as if it stood at full
+  // strength, drawn once into a texture and laid over at its strength.
+  size_t fadeEnd = 0;  // past the fading parent's last child
+  double fade = 1;
   for (size_t i = firstDrawn(engine); i < scene.objects.size(); ++i) {
+    if (fadeEnd > 0 && i == fadeEnd) list_.fadeEnd = list_.steps.size();
     const Placement& p = place[i];
     if (!p.visible) continue;
     const Object& o = scene.objects[i];
+    if (composing_ && fadeEnd == 0 && subtreeEnd_[i] > i + 1) {
+      const LiveObject& l = engine.live(static_cast<int>(i));
+      const double own = std::clamp(l.alpha * l.tweenAlpha, 0.0, 1.0);
+      if (own < 1 && own > 0.004) {
+        fadeEnd = subtreeEnd_[i];
+        fade = own;
+        list_.fadeFirst = list_.steps.size();
+        list_.fadeEnd = SIZE_MAX;
+        list_.fade = own;
+      }
+    }
+    const double alpha = fadeEnd > i ? std::min(1.0, p.alpha / fade) : p.alpha;
     const Visual& v = engine.live(static_cast<int>(i)).picture ? *engine.live(static_cast<int>(i)).picture : o.visual;
-    if (v.kind == Visual::Kind::None || p.alpha <= 0.004) continue;
+    if (v.kind == Visual::Kind::None || alpha <= 0.004) continue;
     SDL_FRect r{float(p.left), float(p.top), float(p.width), float(p.height)};
     if (r.x > scene.width || r.y > scene.height || r.x + r.w < 0 || r.y + r.h < 0) continue;
     switch (v.kind) {
       case Visual::Kind::Shape:
       case Visual::Kind::Picture: {
         if (v.kind == Visual::Kind::Shape) {
-          drawShape(v, r, p.rotation, p.alpha);
+          drawShape(v, r, p.rotation, alpha);
         } else if (SDL_Texture* t = picture(v.file)) {
-          const Uint8 alpha = static_cast<Uint8>(std::lround(255 * p.alpha));
+          const Uint8 a = static_cast<Uint8>(std::lround(255 * alpha));
           // An opaque picture drawn upright and whole covers what lies below
           // exactly as blending it would, without the blending.
-          const bool cover = alpha == 255 && p.rotation == 0 && opaque_.count(t);
-          addCopy(t, r, p.rotation, alpha, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          const bool cover = a == 255 && p.rotation == 0 && opaque_.count(t);
+          addCopy(t, r, p.rotation, a, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         } else {
           Step s;  // a picture that cannot be read shows as magenta
           s.kind = Step::Kind::Fill;
@@ -844,7 +937,7 @@ void Painter::draw(Engine& engine) {
           SDL_Texture* t = textTexture(label, v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
           if (t) {
             SDL_FRect dst{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, float(w), float(h)};
-            addCopy(t, dst, p.rotation, static_cast<Uint8>(std::lround(v.textColor.a * p.alpha)), SDL_BLENDMODE_BLEND);
+            addCopy(t, dst, p.rotation, static_cast<Uint8>(std::lround(v.textColor.a * alpha)), SDL_BLENDMODE_BLEND);
           }
         }
         break;
@@ -854,12 +947,13 @@ void Painter::draw(Engine& engine) {
         SDL_Texture* t = textTexture(engine.textOf(v), v.fontSize, v.textColor, wrapWidth(v, r.w), w, h);
         if (!t) break;
         SDL_FRect dst{float(p.cx - w / 2.0), float(p.cy - h / 2.0), float(w), float(h)};
-        addCopy(t, dst, p.rotation, static_cast<Uint8>(std::lround(255 * p.alpha)), SDL_BLENDMODE_BLEND);
+        addCopy(t, dst, p.rotation, static_cast<Uint8>(std::lround(255 * alpha)), SDL_BLENDMODE_BLEND);
         break;
       }
       case Visual::Kind::None: break;
     }
   }
+  if (list_.fadeEnd == SIZE_MAX) list_.fadeEnd = list_.steps.size();
   present();
   trim();  // keeps what this frame drew
   ++frame_;

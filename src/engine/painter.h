@@ -76,6 +76,8 @@ class Painter {
   // screen, and how many times it has been composed, for tests and benchmarks.
   size_t composedSteps() const { return shownFromCache_; }
   size_t compositions() const { return compositions_; }
+  // Whether the last frame laid a fading parent over as one picture.
+  bool fadedAsOne() const { return fadedAsOne_; }
   // The renderer lost what it had drawn into textures (SDL's
   // RENDER_TARGETS_RESET), or every texture (RENDER_DEVICE_RESET).
   void targetsLost();
@@ -202,10 +204,16 @@ class Painter {
     std::vector<Step> steps;
     std::vector<SDL_FPoint> points;
     std::vector<SDL_Vertex> vertices;
+    // The steps of a parent fading with its children, written at full
+    // strength, and the strength it fades to.
+    size_t fadeFirst = 0, fadeEnd = 0;
+    double fade = 1;
     void clear() {
       steps.clear();
       points.clear();
       vertices.clear();
+      fadeFirst = fadeEnd = 0;
+      fade = 1;
     }
   };
   StepList list_, shown_;  // this frame's steps, and the last frame's
@@ -231,6 +239,19 @@ class Painter {
   SDL_Texture* composed_ = nullptr;
   Where where_;
   size_t cached_ = 0, lastSame_ = 0;
+  // The fading parent drawn at full strength over what lies below it: the
+  // steps [0, layerEnd_), its own from layerFirst_.
+  SDL_Texture* layer_ = nullptr;
+  Where layerWhere_;
+  size_t layerFirst_ = 0, layerEnd_ = 0;
+  uint64_t layerGone_ = 0;
+  bool fadedAsOne_ = false;
+  SDL_Texture* screenTexture(const Where& here);
+  bool into(SDL_Texture* t, const Where& here);
+  void clearScreen();
+  void copyWhole(SDL_Texture* t, const Where& here, Uint8 alpha);
+  static void unfade(StepList& list);
+  std::vector<size_t> subtreeEnd_;  // per object: past its last child
   uint64_t gone_ = 0, composedGone_ = 0;
   bool composing_ = true;
   Uint32 screenFormat_ = SDL_PIXELFORMAT_UNKNOWN;

@@ -306,10 +306,17 @@ void Host::runFrame() {
   if (writer_)
     for (const std::string& e : writer_->takeErrors()) emit("log", e);
   deliverQueuedAdEvents();
+  // Every live controller as liveControllers() lists them, without a list
+  // made per frame: those there when the frame began, while the scene stays.
   const uint64_t serial = sceneSerial_;
-  for (Controller* c : liveControllers()) {
+  const size_t persistent = persistent_.size(), inScene = scene_.size();
+  for (size_t i = 0; i < persistent && i < persistent_.size() && sceneSerial_ == serial; ++i) {
+    Controller* c = persistent_[i].controller.get();
     guarded([&] { c->update(); });
-    if (sceneSerial_ != serial) break;
+  }
+  for (size_t i = 0; i < inScene && i < scene_.size() && sceneSerial_ == serial; ++i) {
+    Controller* c = scene_[i].controller.get();
+    guarded([&] { c->update(); });
   }
   if (backend_) backend_->advanceTo(nowMs_);
 }
@@ -320,11 +327,11 @@ void Host::postAdEvent(AdKind kind, AdEvent event, std::string error) {
 }
 
 void Host::deliverQueuedAdEvents() {
+  std::unique_lock lock(adMutex_);
+  if (adQueue_.empty()) return;  // most frames: nothing made, nothing moved
   std::deque<QueuedAd> batch;
-  {
-    std::lock_guard lock(adMutex_);
-    batch.swap(adQueue_);
-  }
+  batch.swap(adQueue_);
+  lock.unlock();
   for (auto& q : batch) deliverAdEvent(q.kind, q.event, q.error);
 }
 

@@ -2,16 +2,24 @@
 // each frame, the rest drawn over it. Played through the real scenes frame
 // by frame, a painter that composes so and one that draws everything each
 // frame must leave the same bytes on the screen: the title's opening, the
-// hand-over to the game, a settled room, a room move with its fade, the
-// screen refitted to another size, and the composed texture lost.
+// hand-over to the game, a settled room, a room move, the screen refitted
+// to another size, and the composed texture lost. A parent fading with its
+// children (the room as the player leaves it) is laid over as one picture,
+// which drawing step by step cannot do: those frames are held to that
+// picture faded instead.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/painter.h"
+#include "harness.h"
 #include "scene_game.h"
 
 namespace kk::engine {
@@ -37,7 +45,7 @@ struct TwoPainters {
   Painter plain{KK_ASSETS_DIR, direct.renderer};
   Painter caching{KK_ASSETS_DIR, composed.renderer};
   int logicalW = 1080, logicalH = 1920;
-  int frames = 0, fromCache = 0, differing = 0;
+  int frames = 0, fromCache = 0, differing = 0, fadedAsOne = 0;
   std::string firstDiffering;
   TwoPainters() {
     plain.setComposing(false);
@@ -59,6 +67,10 @@ struct TwoPainters {
     SDL_RenderPresent(composed.renderer);
     ++frames;
     if (caching.composedSteps() > 0) ++fromCache;
+    if (caching.fadedAsOne()) {
+      ++fadedAsOne;
+      return;
+    }
     if (!(direct == composed)) {
       if (differing++ == 0) firstDiffering = what + " frame " + std::to_string(frames);
     }
@@ -83,8 +95,10 @@ TEST(ComposedScreen, DrawsTheSameBytesAsDrawingEverythingEachFrame) {
   p.frame(g, "room settled");
   EXPECT_GT(p.caching.composedSteps(), 0u);
   // A move to the next room: the room fades out and the next fades in.
+  const int fadedBefore = p.fadedAsOne;
   g.host->tap("PushButton_MapMove_Right");
   for (int i = 0; i < 70; ++i) p.frame(g, "room move");
+  EXPECT_GT(p.fadedAsOne - fadedBefore, 30) << "the room did not fade as one picture";
   // The window refitted: letterboxed, then back.
   const size_t before = p.caching.compositions();
   p.fit(1200, 1920);
@@ -101,6 +115,69 @@ TEST(ComposedScreen, DrawsTheSameBytesAsDrawingEverythingEachFrame) {
   EXPECT_EQ(p.plain.compositions(), 0u);
   // Most frames of a game that mostly stands still come from the composed screen.
   EXPECT_GT(p.fromCache, p.frames / 2) << p.fromCache << " of " << p.frames;
+}
+
+
+// A parent fading with its children fades as one picture: where a child
+// covers another, the one below does not show through, and every pixel is
+// the picture at full strength blended with what lies below it.
+TEST(ComposedScreen, AFadingParentFadesAsOnePicture) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "scenes");
+  // A red box half under a blue one, both in a frame faded to 40 %, over a
+  // grey floor; and the same at full strength.
+  auto scene = [](double alpha) {
+    return std::string(R"({"name": "Fade", "size": [120, 80], "objects": [
+      {"name": "floor", "size": [120, 80], "visual": {"shape": "rect", "fill": "#5a5a5a", "line": "#00000000"}},
+      {"name": "frame", "alpha": )") + std::to_string(alpha) + R"(, "children": [
+        {"name": "red", "pos": [-15, 0], "size": [50, 50], "visual": {"shape": "rect", "fill": "#dc1e1e", "line": "#00000000"}},
+        {"name": "blue", "pos": [15, 0], "size": [50, 50], "visual": {"shape": "rect", "fill": "#1e1edcc8", "line": "#00000000"}}]}]})";
+  };
+  std::ofstream(dir.path() / "scenes" / "Fade.json") << scene(0.4);
+  std::ofstream(dir.path() / "scenes" / "Full.json") << scene(1.0);
+  auto draw = [&](const char* name, bool composing) {
+    EngineOptions o;
+    o.assetsDir = dir.path();
+    Engine engine(o);
+    SceneSettings settings;
+    std::string error;
+    EXPECT_TRUE(engine.loadScene(name, settings, error)) << error;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    std::vector<SDL_Color> out;
+    {
+      Painter painter(dir.path(), r);
+      painter.setComposing(composing);
+      painter.setScreenFormat(s->format->format);
+      painter.draw(engine);
+      SDL_RenderPresent(r);
+      EXPECT_EQ(painter.fadedAsOne(), composing && std::string(name) == "Fade");
+      for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x) {
+          SDL_Color c{};
+          SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &c.r, &c.g, &c.b, &c.a);
+          out.push_back(c);
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return out;
+  };
+  const auto faded = draw("Fade", true), full = draw("Full", true);
+  const auto stepByStep = draw("Fade", false);
+  int far = 0, throughBlue = 0;
+  for (size_t i = 0; i < faded.size(); ++i) {
+    // The floor alone is where neither box is: the floor colour, everywhere.
+    const SDL_Color below{90, 90, 90, 255};
+    for (int ch = 0; ch < 3; ++ch) {
+      const double f = (&full[i].r)[ch], b = (&below.r)[ch], got = (&faded[i].r)[ch];
+      if (std::abs(got - (0.4 * f + 0.6 * b)) > 1.5) ++far;
+    }
+    // Where the boxes overlap, drawing step by step lets red through blue.
+    if (std::abs(int(stepByStep[i].r) - int(faded[i].r)) > 8) ++throughBlue;
+  }
+  EXPECT_EQ(far, 0) << "pixels away from the full-strength picture at 40 %";
+  EXPECT_GT(throughBlue, 100) << "the fixture no longer tells the two ways of fading apart";
 }
 
 }  // namespace
