@@ -116,6 +116,10 @@ std::shared_ptr<const SceneData> Engine::upcomingScene() {
   return data;
 }
 
+void Engine::finishParsingAhead() {
+  for (auto& [name, job] : ahead_) job.wait();
+}
+
 void Engine::startParseAhead() {
   aheadStarted_ = true;
   std::error_code ec;

@@ -129,6 +129,9 @@ class Engine final : public ContentBackend {
   // need starts now (the sound device, the other scenes parsed ahead). Once
   // is enough; later calls do nothing.
   void firstFrameShown();
+  // Waits until every scene being parsed ahead has been read, so that what
+  // was read can be told apart from what changes on disk later.
+  void finishParsingAhead();
   // The music piece heard now ("" for none; while it fades out, the old one)
   // and the one the scene asks for.
   const std::string& playingMusic() const { return deck_.playing(); }

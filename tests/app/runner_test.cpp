@@ -5,12 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include "harness.h"
 #include "platform/save_store.h"
@@ -161,19 +159,34 @@ TEST(Runner, KillingTheGameWhileItSavesNeverLosesTheSaveFile) {
   ASSERT_EQ(run({"headless", "--start-scene", "GameScene", "--save-dir", save.path().string()}, "call MakeSavePoint\n")
                 .status,
             0);
+  // Each round kills the game once it has written a random number of trace
+  // lines (every save point writes two), so the kill falls at a different
+  // point of its work each time whatever the machine's speed.
   std::mt19937 rng(12345);
   for (int round = 0; round < 25; ++round) {
     std::fflush(stdout);
+    int trace[2];
+    ASSERT_EQ(pipe(trace), 0);
     pid_t pid = fork();
     if (pid == 0) {
-      FILE* out = std::freopen("/dev/null", "w", stdout);
-      (void)out;
+      dup2(trace[1], STDOUT_FILENO);
+      close(trace[0]);
+      close(trace[1]);
       execl(kBinary.c_str(), kBinary.c_str(), "headless", "--start-scene", "GameScene", "--save-dir",
             save.path().c_str(), "--script", scriptFile.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 60));
+    close(trace[1]);
+    const long target = 50 + static_cast<long>(rng() % 1000);
+    long lines = 0;
+    char buf[4096];
+    while (lines < target) {
+      const ssize_t n = read(trace[0], buf, sizeof buf);
+      if (n <= 0) break;
+      for (ssize_t i = 0; i < n; ++i) lines += buf[i] == '\n';
+    }
     kill(pid, SIGKILL);
+    close(trace[0]);
     int st = 0;
     waitpid(pid, &st, 0);
     ASSERT_TRUE(WIFSIGNALED(st)) << "the game ended before it was killed; make the loop longer";

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/engine.h"
 #include "harness.h"
@@ -102,7 +100,8 @@ TEST(AheadSceneCache, NothingIsParsedAheadBeforeTheFirstFrameShows) {
   SceneSettings settings;
   std::string error;
   ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Whatever has been started is read to the end before the hall changes.
+  engine.finishParsingAhead();
   // The hall changes on disk before the first frame: the changed file counts.
   std::ofstream(dir.path() / "scenes" / "Hall.json")
       << R"({"name": "Hall", "size": [800, 1600], "objects": [{"name": "lamp", "size": [10, 10]}]})";
