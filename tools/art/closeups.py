@@ -49,6 +49,19 @@ def recess(kind, seed):
     return d
 
 
+def code_panel():
+    """The plate a lock's wheels sit on (940 x 560): dark iron sunk into the
+    lock's face, riveted, with a thin gold line round it."""
+    W, H = 940, 560
+    d = Doc(W, H)
+    d.add(rect(4, 4, W - 8, H - 8, rx=30, fill=IRON[0], stroke=INK, stroke_width=6))
+    d.add(rect(20, 20, W - 40, H - 40, rx=22, fill=lin(d, "codeplate", [(0, IRON[1]), (1, IRON[0])]),
+               stroke=GOLD[1], stroke_width=3))
+    for x, y in ((40, 40), (W - 40, 40), (40, H - 40), (W - 40, H - 40)):
+        d.add(rivet(d, x, y, 9))
+    return d
+
+
 def box_inside(kind):
     """Looking down into an open box: its walls in perspective, lining on the floor."""
     d = Doc(CW, CH)
@@ -275,6 +288,7 @@ def entries():
     yield "closeups/keybox_inside", box_inside("key"), "looking into an open key box, the crowned-key emblem"
     yield "closeups/ironbox_inside", box_inside("iron"), "looking into an open iron box, blue lining"
     yield "closeups/lock_wheels", lock_plate("wheels"), "a code lock's face for its wheels"
+    yield "closeups/lock_codepanel", code_panel(), "the iron plate a lock's wheels sit on (940x560)"
     yield "closeups/lock_lever", lock_plate("lever"), "the lever lock's face, a round window for the moon"
     yield "closeups/lock_switches", lock_plate("switches"), "the switch lock's face, nine places for switches"
     yield "clues/coin", coin(), "a gold coin"

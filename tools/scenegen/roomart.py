@@ -813,7 +813,7 @@ def ending_words(sc):
 # between wheels, wheels in the first row). The face's iron lies within
 # x +-416 of the view's middle.
 WHEEL_ROWS = {1: (300, 0, 1), 2: (190, 240, 2), 3: (190, 240, 3), 4: (180, 205, 4), 5: (150, 165, 5),
-              6: (150, 165, 6), 7: (170, 200, 4)}
+              6: (150, 165, 6), 7: (160, 190, 4)}
 
 
 def wheel_row(sc, n):
@@ -883,6 +883,21 @@ def locks(sc):
             cover["visual"] = {"picture": raster_of(sc, "lockpanel_closed")}
         elif cover is not None and cover.get("visual", {}).get("shape"):
             cover["visual"] = dict(CLEAR)
+        # The code panel is an iron plate the wheels sit on; under it, on the
+        # lock's face, the lock drawn open, which shows once the panel is put
+        # away: a solved lock opened again shows itself open.
+        panel = obj("%s[3]" % g)
+        view = obj("%s[1]" % g)
+        if n != 13 and panel is not None and view is not None and raster_of(sc, "lock_codepanel") \
+                and raster_of(sc, "lockpanel_open"):
+            if n == 11:
+                panel["pos"], panel["size"] = [0, -83], [500, 680]
+            panel["visual"] = {"picture": raster_of(sc, "lock_codepanel")}
+            shown = {"name": "%s[1] opened" % g, "pos": [panel["pos"][0], panel["pos"][1]], "size": [360, 360],
+                     "visual": {"picture": raster_of(sc, "lockpanel_open")}}
+            sc.objects[shown["name"]] = shown
+            kids = view.setdefault("children", [])
+            kids.insert(kids.index(panel), shown)
         wheel_row(sc, n)
     # The switch lock's face has its places three by three; a switch and
     # its two other looks stand in each (the places are 280 apart across
