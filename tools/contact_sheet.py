@@ -72,9 +72,20 @@ def state_values(kind):
     return values
 
 
+def mixed_values():
+    """Every wall, box and gate open, items 1-5 the treasures and 6-10 the
+    copies: the good grade."""
+    values = state_values("A")
+    for n, b in state_values("B").items():
+        m = re.search(r"(?:Item|Use)(\d\d)", n)
+        if m and int(m.group(1)) > 5 and variant_of(n):
+            values[n] = b
+    return values
+
+
 def save_file(folder, kind, room):
     values = {"MapNo": room}
-    values.update(state_values(kind))
+    values.update(mixed_values() if kind == "mixed" else state_values(kind))
     if kind == "doors":
         # Every first-floor centre wall open: the box room's four eyes and
         # its doors open; item 10 held, its socket empty.
@@ -157,9 +168,10 @@ def shots(scene):
             out.append(("end%d_%02d" % (e, t), "ending %d at %gs" % (e, t), "End%dScene" % e, None, 0, ["wait %g" % t]))
     # The way out of the great hall: the question, the escape and the result
     # room, with the treasures (A) and with the copies (B).
-    for kind in ("A", "B"):
-        out.append(("exit_%s_question" % kind, "exit question, %s" % kind, "GameScene", kind, 15,
-                    ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1"]))
+    for kind in ("A", "B", "mixed"):
+        if kind != "mixed":
+            out.append(("exit_%s_question" % kind, "exit question, %s" % kind, "GameScene", kind, 15,
+                        ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1"]))
         for t in ESCAPE_TIMES if kind == "A" else (28,):
             out.append(("exit_%s_%04.1f" % (kind, t), "escape with %s at %gs" % (kind, t), "GameScene", kind, 15,
                         ESCAPE + ["wait %g" % t]))

@@ -112,7 +112,23 @@ TYPE_SIZES = {
 }
 
 
+# The words on the wide red buttons of the title and the endings.
+BUTTON_TYPE = {"ui.continue": 34, "ui.banner_top.on": 30, "ui.banner_top.off": 30, "ui.banner_bottom.on": 30,
+               "ui.banner_bottom.off": 30}
+
+
 def type_sizes(sc):
+    if not sc.game:
+        for o in sc.objects.values():
+            size = BUTTON_TYPE.get(o.get("visual", {}).get("label_key"))
+            if size and o.get("on_tap"):
+                o["visual"]["font_size"] = size
+    # An item's description, larger and nearer its picture.
+    for slot in range(11, 31):
+        o = sc.objects.get("CI_Items[%d] words" % slot)
+        if o is not None:
+            o["pos"], o["size"] = [0, -420], [900, 300]
+            o["visual"]["font_size"] = 34
     for name, size in TYPE_SIZES.items():
         o = sc.objects.get(name)
         if o is not None:
