@@ -7,8 +7,12 @@ translations, all seven side by side so that a translator sees the whole row:
 
     "ui.close": {"Japanese": "閉じる", "English": "Close", ...}
 
-A key missing a language, an empty text, a key given in two files, or a
-placeholder such as {n} that one language drops, stops the run.
+A key missing a language, an empty text, a key given in two files, a
+placeholder such as {n} that one language drops, a text left in English in
+another language, or a room or lock named by a number (the game never shows
+those numbers: rooms are known by their looks, locks by their titles) stops
+the run. A row whose text is rightly the same in every language (a
+language's own name, a font's) says why under "//same".
 
     tools/gen_locale.py            write the tables
     tools/gen_locale.py --check    only check, and fail if the tables are stale
@@ -23,6 +27,16 @@ SOURCES = os.path.join(ROOT, "tools", "locale")
 OUT = os.path.join(ROOT, "assets", "locale")
 LANGS = ["Japanese", "English", "ChineseTraditional", "Chinese", "Korean", "Russian", "Spanish"]
 PLACEHOLDER = re.compile(r"\{[a-z_]+\}")
+# "Room 4", "lock 11" and the like in each language.
+NUMBERED = {
+    "Japanese": r"(?:部屋|暗号錠|錠) ?\d",
+    "English": r"\b(?:[Rr]ooms?|[Ll]ocks?) \d",
+    "ChineseTraditional": r"(?:房間|密碼鎖) ?\d",
+    "Chinese": r"(?:房间|密码锁) ?\d",
+    "Korean": r"(?:방|자물쇠) ?\d",
+    "Russian": r"(?:[Кк]омнат\w*|[Зз]ам(?:ок|к\w*)) \d",
+    "Spanish": r"\b(?:[Ss]alas?|[Cc]andados?) \d",
+}
 
 
 def read_sources():
@@ -45,8 +59,18 @@ def read_sources():
                 if not isinstance(row.get(lang), str) or not row[lang].strip():
                     problems.append("%s: %s: no %s text" % (name, key, lang))
             for lang in row:
-                if lang not in LANGS:
+                if lang not in LANGS and not lang.startswith("//"):
                     problems.append("%s: %s: unknown language %s" % (name, key, lang))
+            english = row.get("English")
+            if "//same" not in row:
+                for lang in LANGS:
+                    if lang != "English" and row.get(lang) == english:
+                        problems.append("%s: %s: the %s text is still the English one" % (name, key, lang))
+            if not key.startswith("room."):  # the room names themselves are never shown
+                for lang, pattern in NUMBERED.items():
+                    if re.search(pattern, row.get(lang) or ""):
+                        problems.append("%s: %s: the %s text names a room or lock by a number the player never sees"
+                                        % (name, key, lang))
             marks = {lang: sorted(PLACEHOLDER.findall(row.get(lang) or "")) for lang in LANGS}
             if len({tuple(m) for m in marks.values()}) > 1:
                 problems.append("%s: %s: placeholders differ between languages" % (name, key))

@@ -186,7 +186,10 @@ def draw(sc, clue, view):
                 c.sym(b["mark"], (x, 196 - 47), 62)
                 continue
             h = 90 + 80 * b["length"]
-            c.part((x, 192 - h / 2), (130, h), {"shape": "rect", "fill": GEM_FILL[b["mark"][4:]], "line": INK, "label": ""})
+            banner = c.part((x, 192 - h / 2), (130, h), {"shape": "rect", "fill": GEM_FILL[b["mark"][4:]], "line": INK,
+                                                         "label": ""})
+            # The house's gem at the banner's foot: the same picture as on the lock's wheels.
+            c.sym(b["mark"], (0, 40 - h / 2), 70, banner["name"])
     elif kind == "statues":
         for i, s in enumerate(clue["statues"]):
             x = (i - 1.5) * 220
@@ -334,8 +337,8 @@ def story_words(sc):
                     "visual": {"shape": "rect", "fill": "#120c08b8"}}, "map8_1[%d]" % slot)
         words_in(sc, band, "Result grade %s" % grade, "result." + grade, (0, 0), (960, 100), 27, "#f0c850")
     for n in range(1, 11):
-        words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -84), (186, 40), 18, "#f0c850")
-        words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 18)
+        words_in(sc, "map8_1[%d]" % (20 + n), "Result item %02d A" % n, "result.real", (0, -84), (186, 40), 22, "#f0c850")
+        words_in(sc, "map8_1[%d]" % (30 + n), "Result item %02d B" % n, "result.copy", (0, -84), (186, 40), 22)
     # Before the player leaves: only what is carried counts.
     words_in(sc, "CI_exitCheck[0] sheet", "Exit note", "ui.exit.note", (0, -46), (740, 100), 22, INK)
     m = re.match(r"End(\d)Scene$", sc.name)
