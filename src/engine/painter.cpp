@@ -138,6 +138,7 @@ Painter::Painter(std::filesystem::path assetsDir, SDL_Renderer* renderer)
 Painter::~Painter() {
   drop(later_);
   drop(ahead_);
+  for (SDL_PixelFormat* f : heldFormats_) SDL_FreeFormat(f);
   clearCaches();
   dropComposed();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -704,7 +705,15 @@ void Painter::drop(std::unique_ptr<Reader>& reader) {
   reader.reset();
 }
 
+void Painter::holdPixelFormats() {
+  if (!heldFormats_.empty()) return;
+  for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB32, SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_ABGR32,
+                        SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+    if (SDL_PixelFormat* f = SDL_AllocFormat(format)) heldFormats_.push_back(f);
+}
+
 std::unique_ptr<Painter::Reader> Painter::startReading(std::string scene, std::vector<std::string> files) {
+  holdPixelFormats();
   auto reader = std::make_unique<Reader>();
   reader->scene = std::move(scene);
   reader->files = std::move(files);

@@ -129,6 +129,13 @@ class Painter {
   std::unique_ptr<Reader> later_, ahead_;
   uint64_t sceneFrames_ = 0;  // frames drawn of the shown scene
   std::unique_ptr<Reader> startReading(std::string scene, std::vector<std::string> files);
+  // SDL keeps one shared description per pixel format, made by whichever
+  // thread first asks for it, behind a lock of its own. The formats pictures
+  // come in are made here before any worker starts and held until the
+  // painter goes, so every surface a worker hands over describes itself with
+  // memory this thread made.
+  std::vector<SDL_PixelFormat*> heldFormats_;
+  void holdPixelFormats();
   void drop(std::unique_ptr<Reader>& reader);
   // Makes textures of what `reader` has decoded, until `ticks` of the
   // performance counter have passed (0: all of it); into the cache, or kept

@@ -55,6 +55,7 @@ struct Lazy<L, R(A...)> {
 
 // The functions the engine calls: (library, name).
 #define KK_SDL_FUNCTIONS(X)                                                                                 \
+  X(Sdl, SDL_AllocFormat)                                                                                   \
   X(Sdl, SDL_CreateRGBSurfaceWithFormat)                                                                    \
   X(Sdl, SDL_CreateRenderer)                                                                                \
   X(Sdl, SDL_CreateSoftwareRenderer)                                                                        \
@@ -66,6 +67,7 @@ struct Lazy<L, R(A...)> {
   X(Sdl, SDL_DestroyTexture)                                                                                \
   X(Sdl, SDL_DestroyWindow)                                                                                 \
   X(Sdl, SDL_FillRect)                                                                                      \
+  X(Sdl, SDL_FreeFormat)                                                                                    \
   X(Sdl, SDL_FreeSurface)                                                                                   \
   X(Sdl, SDL_GetCurrentDisplayMode)                                                                         \
   X(Sdl, SDL_GetError)                                                                                      \
@@ -178,6 +180,7 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 
 
 // Each call of the engine goes through its lazy caller.
+#define SDL_AllocFormat ::kk::engine::sdl::SDL_AllocFormat_lazy
 #define SDL_CreateRGBSurfaceWithFormat ::kk::engine::sdl::SDL_CreateRGBSurfaceWithFormat_lazy
 #define SDL_CreateRenderer ::kk::engine::sdl::SDL_CreateRenderer_lazy
 #define SDL_CreateSoftwareRenderer ::kk::engine::sdl::SDL_CreateSoftwareRenderer_lazy
@@ -189,6 +192,7 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 #define SDL_DestroyTexture ::kk::engine::sdl::SDL_DestroyTexture_lazy
 #define SDL_DestroyWindow ::kk::engine::sdl::SDL_DestroyWindow_lazy
 #define SDL_FillRect ::kk::engine::sdl::SDL_FillRect_lazy
+#define SDL_FreeFormat ::kk::engine::sdl::SDL_FreeFormat_lazy
 #define SDL_FreeSurface ::kk::engine::sdl::SDL_FreeSurface_lazy
 #define SDL_GetCurrentDisplayMode ::kk::engine::sdl::SDL_GetCurrentDisplayMode_lazy
 #define SDL_GetError ::kk::engine::sdl::SDL_GetError_lazy
