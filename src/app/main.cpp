@@ -2,6 +2,9 @@
 // `kingskey headless ...` runs it without a window for tests and tools;
 // `kingskey check-content` validates the authored scenes against the logic.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +175,12 @@ int windowed(const kk::app::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are decoded into large blocks that come and go with the
+  // scenes; taken from and given back to the system whole, they leave no
+  // pages behind in the heap once freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   using kk::app::Command;
   kk::app::CommandLine cl = kk::app::parseCommandLine({argv + 1, argv + argc});
   if (!cl.error.empty()) {

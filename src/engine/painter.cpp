@@ -161,20 +161,20 @@ void Painter::clearCaches() {
 }
 
 void Painter::trim() {
-  if (bytes_ <= kPictureBudget) return;
+  if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, std::string>> old;
   for (auto& [file, u] : use_)
-    if (u.first < frame_) old.emplace_back(u.first, file);
+    if (u.drawn < frame_ && (looks_ == 0 || u.near != looks_)) old.emplace_back(u.drawn, file);
   std::sort(old.begin(), old.end());
   for (auto& [when, file] : old) {
-    if (bytes_ <= kPictureBudget) break;
+    if (bytes_ <= budget_) break;
     auto t = textures_.find(file);
     if (t != textures_.end()) {
       opaque_.erase(t->second);
       destroy(t->second);
       textures_.erase(t);
     }
-    bytes_ -= use_[file].second;
+    bytes_ -= use_[file].bytes;
     use_.erase(file);
   }
 }
@@ -290,7 +290,7 @@ SDL_Texture* Painter::textureOf(SDL_Surface* surface) {
 SDL_Texture* Painter::picture(const std::string& file) {
   auto it = textures_.find(file);
   if (it != textures_.end()) {
-    if (auto u = use_.find(file); u != use_.end()) u->second.first = frame_;
+    if (auto u = use_.find(file); u != use_.end()) u->second.drawn = frame_;
     return it->second;
   }
   const std::filesystem::path path = assetsDir_ / file;
@@ -317,7 +317,7 @@ void Painter::cache(const std::string& file, SDL_Texture* t) {
   if (!t) return;
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  use_[file] = {frame_, size_t(w) * size_t(h) * 4};
+  use_[file] = {frame_, size_t(w) * size_t(h) * 4, looks_};
   bytes_ += size_t(w) * size_t(h) * 4;
 }
 
@@ -677,19 +677,41 @@ void Painter::present() {
   std::swap(list_, shown_);
 }
 
-std::vector<std::string> Painter::startPictures(const SceneData& scene) {
-  std::vector<std::string> files;
-  std::vector<char> shown(scene.objects.size(), 0);
+bool Painter::nearScreen(double left, double top, double width, double height, const SceneData& scene) {
+  return left < 2.0 * scene.width && top < 2.0 * scene.height && left + width > -scene.width &&
+         top + height > -scene.height;
+}
+
+std::vector<std::string> Painter::nearAtStart(const SceneData& scene) {
+  // Where each object stands as authored, as the engine places it.
+  struct At {
+    double x, y, scale;
+    bool shown;
+  };
+  std::vector<At> at(scene.objects.size());
+  std::vector<std::pair<double, std::string>> near;
   for (size_t i = 0; i < scene.objects.size(); ++i) {
     const Object& o = scene.objects[i];
-    shown[i] = o.active && !o.debugOnly && (o.parent < 0 || shown[o.parent]);
-    if (shown[i] && o.visual.kind == Visual::Kind::Picture) files.push_back(o.visual.file);
+    const At parent = o.parent >= 0 ? at[o.parent] : At{0, 0, 1, true};
+    At& a = at[i];
+    a.x = parent.x + o.x * parent.scale;
+    a.y = parent.y + o.y * parent.scale;
+    a.scale = parent.scale * o.scale;
+    a.shown = parent.shown && o.active && !o.debugOnly;
+    if (!a.shown || o.visual.kind != Visual::Kind::Picture) continue;
+    const double w = o.w * std::abs(a.scale), h = o.h * std::abs(a.scale);
+    const double cx = scene.width / 2.0 + a.x, cy = scene.height / 2.0 - a.y;
+    if (nearScreen(cx - o.anchorX * w, cy - (1.0 - o.anchorY) * h, w, h, scene))
+      near.emplace_back(std::hypot(a.x, a.y), o.visual.file);
   }
+  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> files;
+  std::set<std::string> seen;
+  for (auto& [distance, file] : near)
+    if (seen.insert(file).second) files.push_back(std::move(file));
   for (const auto& [name, list] : scene.pictureLists)
     for (const auto& v : list)
-      if (v && v->kind == Visual::Kind::Picture) files.push_back(v->file);
-  std::sort(files.begin(), files.end());
-  files.erase(std::unique(files.begin(), files.end()), files.end());
+      if (v && v->kind == Visual::Kind::Picture && seen.insert(v->file).second) files.push_back(v->file);
   return files;
 }
 
@@ -770,32 +792,38 @@ void Painter::take(Reader& reader, bool intoCache, Uint64 ticks) {
   }
 }
 
+void Painter::lookAround(Engine& engine) {
+  ++looks_;
+  near_.clear();
+  const SceneData& scene = engine.scene();
+  const auto& place = engine.placements();
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const Placement& p = place[i];
+    if (!p.visible) continue;
+    const Object& o = scene.objects[i];
+    const Visual* live = engine.live(static_cast<int>(i)).picture;
+    if (o.visual.kind != Visual::Kind::Picture && !(live && live->kind == Visual::Kind::Picture)) continue;
+    if (!nearScreen(p.left, p.top, p.width, p.height, scene)) continue;
+    if (o.visual.kind == Visual::Kind::Picture) near_.push_back(&o.visual.file);
+    if (live && live->kind == Visual::Kind::Picture) near_.push_back(&live->file);
+  }
+  for (const auto& [name, list] : scene.pictureLists)
+    for (const auto& v : list)
+      if (v && v->kind == Visual::Kind::Picture) near_.push_back(&v->file);
+  for (const std::string* file : near_)
+    if (auto u = use_.find(*file); u != use_.end()) u->second.near = looks_;
+}
+
 void Painter::readLater(Engine& engine) {
   if (owns_) return;  // screenshots draw one frame; nothing follows it
-  if (sceneFrames_ == 2) {
-    // What the scene shows at its start, nearest the screen first, less what
-    // the frames so far have read.
-    const SceneData& scene = engine.scene();
-    const auto& place = engine.placements();
-    std::vector<std::pair<double, std::string>> near;
-    for (size_t i = 0; i < scene.objects.size(); ++i) {
-      const Object& o = scene.objects[i];
-      if (o.visual.kind != Visual::Kind::Picture || !engine.visible(static_cast<int>(i))) continue;
-      const Placement& p = place[i];
-      near.emplace_back(std::hypot(p.cx - scene.width / 2.0, p.cy - scene.height / 2.0), o.visual.file);
-    }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  // From the scene's second frame on, every few frames: what is near the
+  // screen and not read yet, in the order the look found it.
+  if (!later_ && sceneFrames_ >= 2 && (sceneFrames_ - 2) % 8 == 0) {
+    lookAround(engine);
     std::vector<std::string> files;
-    std::set<std::string> seen;
-    auto want = [&](const std::string& file) {
-      if (!textures_.count(file) && seen.insert(file).second) files.push_back(file);
-    };
-    for (const auto& [distance, file] : near) want(file);
-    for (const auto& [name, list] : scene.pictureLists)
-      for (const auto& v : list)
-        if (v && v->kind == Visual::Kind::Picture) want(v->file);
-    if (!files.empty()) later_ = startReading(scene.name, std::move(files));
+    for (const std::string* file : near_)
+      if (!textures_.count(*file) && std::find(files.begin(), files.end(), *file) == files.end()) files.push_back(*file);
+    if (!files.empty()) later_ = startReading(engine.scene().name, std::move(files));
   }
   if (!later_) return;
   take(*later_, true, SDL_GetPerformanceFrequency() / 500);  // within 2 ms a frame
@@ -817,7 +845,7 @@ void Painter::readyNext(Engine& engine) {
   }
   if (!ahead_ || ahead_->scene != next->name) {
     drop(ahead_);
-    ahead_ = startReading(next->name, startPictures(*next));
+    ahead_ = startReading(next->name, nearAtStart(*next));
   }
   take(*ahead_, false, SDL_GetPerformanceFrequency() / 500);  // within 2 ms a frame
 }

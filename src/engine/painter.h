@@ -58,10 +58,14 @@ class Painter {
   size_t cachedTextures() const { return textures_.size() + texts_.size(); }
   size_t cachedPictures() const { return textures_.size(); }
   size_t cachedPictureBytes() const { return bytes_; }
+  // Pictures of the shown scene are being read on a worker.
+  bool readingPictures() const { return later_ != nullptr; }
   // Pictures of the next scene made textures ahead of the switch.
   size_t readiedPictures() const { return ahead_ ? ahead_->textures.size() : 0; }
-  // The pictures kept beyond what the current frame draws.
-  static constexpr size_t kPictureBudget = 96u << 20;
+  // The pictures kept beyond what the current frame draws and what lies
+  // near the screen (tests set a smaller budget).
+  static constexpr size_t kPictureBudget = 48u << 20;
+  void setPictureBudget(size_t bytes) { budget_ = bytes; }
 
   // What did not change since the frames before is kept composed in a
   // screen-sized texture and copied whole, the rest drawn over it (on by
@@ -144,9 +148,12 @@ class Painter {
   // A texture made on the spot or by a reader joins the cache.
   void cache(const std::string& file, SDL_Texture* t);
   void readLater(Engine& engine);
+  // Within a screen's width and height of the screen.
+  static bool nearScreen(double left, double top, double width, double height, const SceneData& scene);
+  // The pictures the scene shows near the screen when it starts as
+  // authored, nearest first, then those of its lists.
+  static std::vector<std::string> nearAtStart(const SceneData& scene);
   void readyNext(Engine& engine);
-  // The pictures a scene shows when it starts, and those of its lists.
-  static std::vector<std::string> startPictures(const SceneData& scene);
 
   std::filesystem::path assetsDir_;
   SDL_Renderer* renderer_ = nullptr;
@@ -157,11 +164,24 @@ class Painter {
   std::unique_ptr<FontFile> latinFile_, cjkFile_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::string, SDL_Texture*> textures_;
-  // When each picture was last drawn (in frames) and its size in bytes:
-  // pictures not drawn lately go once the cache grows past its budget.
-  std::map<std::string, std::pair<uint64_t, size_t>> use_;
+  // When each picture was last drawn (in frames), its size in bytes and the
+  // last look round that found it near the screen: pictures neither drawn
+  // lately nor near go once the cache grows past its budget.
+  struct Use {
+    uint64_t drawn = 0;
+    size_t bytes = 0;
+    uint64_t near = 0;
+  };
+  std::map<std::string, Use, std::less<>> use_;
+  // The pictures of shown objects on the screen or near it (the rooms one
+  // move away) and those of the scene's lists, looked for every few frames
+  // by the window's painter; a reader reads those not in the cache.
+  std::vector<const std::string*> near_;
+  uint64_t looks_ = 0;
+  void lookAround(Engine& engine);
   uint64_t frame_ = 0;
   size_t bytes_ = 0;
+  size_t budget_ = kPictureBudget;
   void trim();
   struct TextTex {
     SDL_Texture* tex;

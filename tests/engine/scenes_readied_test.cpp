@@ -112,11 +112,13 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
 
 // The studio's card over the title: an opaque picture covering the screen.
 // The first frame reads the card and what lies on it, not the backdrop under
-// it nor a picture off the screen; those follow on a worker in the frames
-// after it, so lifting the card reads nothing on its frame.
+// it nor a picture off the screen; the backdrop and what lies near the screen
+// follow on a worker in the frames after it, so lifting the card reads
+// nothing on its frame. What lies farther off is read when it comes near.
 constexpr const char* kCard = R"({"name": "Card", "size": [200, 200], "objects": [
   {"name": "backdrop", "size": [200, 200], "visual": {"picture": "pics/green.png"}},
-  {"name": "far", "pos": [500, 0], "size": [100, 100], "visual": {"picture": "pics/grey.png"}},
+  {"name": "near", "pos": [250, 0], "size": [100, 100], "visual": {"picture": "pics/grey.png"}},
+  {"name": "far", "pos": [600, 0], "size": [100, 100], "visual": {"picture": "pics/blue.png"}},
   {"name": "card", "size": [200, 200], "visual": {"picture": "pics/red.png"}},
   {"name": "badge", "size": [40, 30], "visual": {"picture": "pics/white.png"}}],
   "groups": {"cards": ["card"]}})";
@@ -129,6 +131,7 @@ TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
   writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
   writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, false);
   writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
+  writePicture(dir.path() / "pics" / "blue.png", 0, 0, 200, false);
   writePicture(dir.path() / "pics" / "white.png", 250, 250, 250, false);
   EngineOptions o;
   o.assetsDir = dir.path();
@@ -150,7 +153,9 @@ TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
     painter.draw(engine);
     SDL_Delay(1);
   }
-  EXPECT_EQ(painter.cachedPictures(), 4u) << "the backdrop and the far picture were not read after the first frame";
+  EXPECT_EQ(painter.cachedPictures(), 4u) << "the backdrop and the near picture were not read after the first frame";
+  for (int frame = 0; frame < 40; ++frame) painter.draw(engine);
+  EXPECT_EQ(painter.cachedPictures(), 4u) << "a picture far off the screen was read";
   engine.hide(Group{"cards"}, 0);
   painter.draw(engine);
   EXPECT_EQ(pixel(5, 5), (std::vector<Uint8>{0, 200, 0})) << "the backdrop does not show once the card is lifted";
@@ -209,6 +214,52 @@ TEST(ScenesReadied, TheTitleIsReadOnlyOnceTheWayBackToItStarts) {
   SDL_FreeSurface(ref);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// Rooms side by side on a panel that moves. Past its budget the cache lets
+// go of what is neither drawn nor near the screen (the room two moves
+// back), and keeps the rooms one move away, so the next move reads nothing.
+constexpr const char* kRooms = R"({"name": "Rooms", "size": [200, 200], "objects": [
+  {"name": "panelMaps", "children": [
+    {"name": "one", "size": [200, 200], "visual": {"picture": "pics/red.png"}},
+    {"name": "two", "pos": [250, 0], "size": [200, 200], "visual": {"picture": "pics/green.png"}},
+    {"name": "three", "pos": [500, 0], "size": [200, 200], "visual": {"picture": "pics/blue.png"}},
+    {"name": "four", "pos": [750, 0], "size": [200, 200], "visual": {"picture": "pics/grey.png"}}]}]})";
+
+TEST(ScenesReadied, PastItsBudgetTheCacheKeepsWhatIsNearTheScreen) {
+  test::TempDir dir;
+  fs::create_directories(dir.path() / "scenes");
+  fs::create_directories(dir.path() / "pics");
+  std::ofstream(dir.path() / "scenes" / "Rooms.json") << kRooms;
+  writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
+  writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, false);
+  writePicture(dir.path() / "pics" / "blue.png", 0, 0, 200, false);
+  writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  Engine engine(o);
+  Canvas canvas;
+  Painter painter(dir.path(), canvas.renderer);
+  painter.setPictureBudget(2 * 40 * 30 * 4 + 100);  // two of the rooms' pictures
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Rooms", settings, error)) << error;
+  // Frames until the painter has looked round a few times and read all it
+  // wants.
+  auto settle = [&] {
+    for (int frame = 0; frame < 5000 && (frame < 40 || painter.readingPictures()); ++frame) {
+      painter.draw(engine);
+      SDL_Delay(1);
+    }
+    painter.draw(engine);
+    return painter.cachedPictures();
+  };
+  // In the first room: it and the room next to it.
+  EXPECT_EQ(settle(), 2u);
+  // Two rooms on: the third drawn, the second and fourth near, the first let go.
+  engine.setPanelPosition(-500, 0, 0);
+  EXPECT_EQ(settle(), 3u);
+  EXPECT_EQ(painter.cachedPictureBytes(), 3u * 40 * 30 * 4);
 }
 
 }  // namespace
