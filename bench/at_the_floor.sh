@@ -7,7 +7,12 @@
 # program (bench/frame_probe.cpp) times it at the frames it presents, so no
 # program needs to cooperate.
 #   bench/at_the_floor.sh [RUNS]          (default 5; needs build/release)
-# Prints the figures and a PASS or FAIL line for each goal.
+# Also the peak memory of a window on the title beside the floor's window,
+# and the textures one scene shows at its start (the allowance a play-through
+# may hold beyond the floor). Prints the figures and a PASS or FAIL line for
+# each goal: those at the floor, then the budgets with the art in (cold start
+# within 2 x the floor, a play-through within 150 MB, a room change's frame
+# within 8 ms).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -146,6 +151,49 @@ v[peak_game]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/peak_game")"
 v[peak_floor]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/peak_floor")"
 row "peak RSS, whole play-through, MB (soft)" "${v[peak_game]}" "${v[peak_floor]}" "" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" ""
 
+# The same in a window (gl): the game on the title for 10 s, which holds the
+# title's pictures and the game's first ones read ahead, against the floor's
+# window presenting 300 frames.
+for _ in $(seq "$runs"); do
+  DISPLAY="$display" peak "$game" --save-dir "$(fresh)" --window-size 1080x1920 --quit-after 10
+done | median >"$tmp/wpeak_game"
+for _ in $(seq "$runs"); do DISPLAY="$display" peak "$floor" --frames 300; done | median >"$tmp/wpeak_floor"
+v[wpeak_game]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/wpeak_game")"
+v[wpeak_floor]="$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/wpeak_floor")"
+row "peak RSS, window on the title 10 s, MB (gl)" "${v[wpeak_game]}" "${v[wpeak_floor]}" "" "$(ratio "${v[wpeak_game]}" "${v[wpeak_floor]}")" ""
+
+# One scene's textures: what each scene shows at its start and keeps in its
+# picture lists, decoded (4 bytes a pixel); the largest scene's is the
+# allowance a play-through may hold beyond the floor.
+python3 - "$root/assets" >"$tmp/scenes" <<'PY'
+import json, struct, sys
+assets = sys.argv[1]
+def size(file):
+    with open(f"{assets}/{file}", "rb") as f:
+        w, h = struct.unpack(">II", f.read(24)[16:24])
+    return w * h * 4
+for name in ["TitleScene", "GameScene", "End1Scene", "End2Scene", "End3Scene"]:
+    with open(f"{assets}/scenes/{name}.json") as f:
+        scene = json.load(f)
+    files = set()
+    def walk(o, shown):
+        shown = shown and o.get("active", True) and not o.get("debug_only", False)
+        if shown and "picture" in o.get("visual", {}):
+            files.add(o["visual"]["picture"])
+        for c in o.get("children", []):
+            walk(c, shown)
+    for o in scene["objects"]:
+        walk(o, True)
+    for pictures in (scene.get("picture_lists") or {}).values():
+        for v in pictures:
+            if v and "picture" in v:
+                files.add(v["picture"])
+    print(name, "%.1f" % (sum(size(f) for f in files) / 1048576))
+PY
+v[scene_mb]="$(sort -k2 -g "$tmp/scenes" | tail -1 | awk '{ print $2 }')"
+v[scene_name]="$(sort -k2 -g "$tmp/scenes" | tail -1 | awk '{ print $1 }')"
+row "one scene's textures (${v[scene_name]}), MB" "${v[scene_mb]}" "" "" "" ""
+
 # Headless start: the runner to the title and out, no window.
 for _ in $(seq $((runs * 4))); do
   d="$(fresh)"
@@ -183,6 +231,7 @@ if [[ -x "$draw_bench" ]]; then
   echo "kk_draw_bench --gl:"
   sed 's/^/  /' "$tmp/draw"
   v[switch]="$(awk '$1 == "scene_switch_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
+  v[room]="$(awk '$1 == "room_change_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
 fi
 
 echo
@@ -195,8 +244,22 @@ if (( have_love )); then
 else
   echo "SKIP  CPU per frame against LOVE: love is not installed"
 fi
-goal "peak RSS, play-through / floor (soft; the floor holds one picture)" "$(ratio "${v[peak_game]}" "${v[peak_floor]}")" 1.2
+allow() { awk -v f="$1" -v s="${v[scene_mb]}" 'BEGIN { printf "%.1f", 1.2 * f + s }'; }
+goal "peak RSS, play-through, MB (soft; 1.2 x the floor's ${v[peak_floor]} + one scene's textures ${v[scene_mb]})" \
+  "${v[peak_game]}" "$(allow "${v[peak_floor]}")"
+goal "peak RSS, window on the title, MB (gl; 1.2 x the floor's ${v[wpeak_floor]} + one scene's textures ${v[scene_mb]})" \
+  "${v[wpeak_game]}" "$(allow "${v[wpeak_floor]}")"
 goal "headless start, ms" "${v[headless]}" 10
 goal "largest save, extra CPU at start, ms" "${v[bigsave]}" 50
 [[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (gl)" "${v[switch]}" 16
+echo
+echo "Budgets with the art in (the title takes taps from its first frame):"
+goal "cold start to the interactive title, game / floor (gl)" "$(ratio "${v[start_game_gl]}" "${v[start_floor_gl]}")" 2
+goal "cold start to the interactive title, game / floor (soft)" "$(ratio "${v[start_game_soft]}" "${v[start_floor_soft]}")" 2
+goal "peak RSS of the whole play-through, MB (soft)" "${v[peak_game]}" 150
+if [[ -n "${v[room]:-}" ]]; then
+  goal "slowest frame of a room change on the game thread, ms (gl)" "${v[room]}" 8
+else
+  echo "SKIP  room change frame: kk_draw_bench printed no figure"
+fi
 exit 0
