@@ -15,12 +15,17 @@
 //                             button until the game has settled
 //   room_change_worst_X_ms    the slowest painted frame of a round of room
 //                             moves, each with its fade
+//   room_change_worst_gl_game_thread_ms  the same in a window, counting the
+//                             game thread's CPU only (with --gl)
 // X is sw, or gl with --gl (the switch and the moves drawn in a window).
 // Frames of the switch and the moves are the game thread's CPU time
 // offscreen, the time on the clock in a window. Each run is a fresh child
 // process; the busiest room, the switch and the moves are the median of 3.
-//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --moves [gl]
+//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --moves [gl] [thread]
 //                                        | --overdraw N [move]]
+// KK_NO_COMPOSING=1 draws every step of every frame (the painter's composing
+// of what stands still off), for comparison; KK_FRAME_LOG=1 prints the frames
+// over 8 ms.
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -68,10 +73,12 @@ bool useGl = false;
 
 // A frame's time. Offscreen, the game thread's CPU: its cost on a busy
 // machine without the time other processes took from it. In a window, the
-// time on the clock, as Mesa draws on threads of its own.
+// time on the clock, as Mesa draws on threads of its own, unless the game
+// thread's own CPU is asked for.
+bool gameThreadOnly = false;
 double threadMs() {
   timespec t{};
-  clock_gettime(useGl ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(useGl && !gameThreadOnly ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -122,7 +129,9 @@ struct Screen {
       renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
       if (renderer) SDL_RenderSetLogicalSize(renderer, 1080, 1920);
     } else {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+      // The pixel format of a window's surface (SDL's X11 and dummy video
+      // drivers), which the software renderer draws into in the game.
+      surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
       renderer = SDL_CreateSoftwareRenderer(surface);
     }
   }
@@ -156,7 +165,9 @@ struct Game : Screen, kk::bench::GameRig {
     SDL_RenderPresent(renderer);
     engine->firstFrameShown();
     const double t2 = threadMs();
-    if (getenv("KK_FRAME_LOG") && t2 - t0 > 8) fprintf(stderr, "frame host %.2f draw %.2f\n", t1 - t0, t2 - t1);
+    if (getenv("KK_FRAME_LOG") && t2 - t0 > 8)
+      fprintf(stderr, "frame host %.2f draw %.2f (compositions %zu, from them %zu steps%s)\n", t1 - t0, t2 - t1,
+              painter->compositions(), painter->composedSteps(), painter->fadedAsOne() ? ", faded as one" : "");
     return t2 - t0;
   }
 };
@@ -212,6 +223,9 @@ double overdraw(int room, bool list, bool moving = false) {
   if (list) {
     std::sort(big.rbegin(), big.rend());
     for (auto& [a, n] : big) std::printf("  %5.2f screens  %s\n", a / (scene.width * scene.height), n.c_str());
+    // What the painter itself painted on the screen in the last frame: the
+    // copy of what it keeps composed and the steps drawn over it.
+    std::printf("  painted on the screen by the last frame: %.2f screens\n", g.painter->filledLastFrame());
   }
   return painted / (double(scene.width) * scene.height);
 }
@@ -302,7 +316,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "--moves") {
-    std::printf("room_change_worst_ms %.2f ms\n", roomChange());
+    for (int i = 2; i < argc; ++i) gameThreadOnly = gameThreadOnly || std::strcmp(argv[i], "thread") == 0;
+    std::printf("room_change_worst%s_ms %.2f ms\n", gameThreadOnly ? "_game_thread" : "", roomChange());
     return 0;
   }
   int busiest = kRooms[0];
@@ -325,6 +340,11 @@ int main(int argc, char** argv) {
   std::printf("scene_switch_extra_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Extra); }));
   std::printf("scene_switch_worst_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Worst); }));
   std::printf("room_change_worst_%s_ms %.2f ms\n", on, median3(roomChange));
+  if (useGl) {
+    gameThreadOnly = true;
+    std::printf("room_change_worst_gl_game_thread_ms %.2f ms\n", median3(roomChange));
+    gameThreadOnly = false;
+  }
   std::fflush(stdout);
   return 0;
 }

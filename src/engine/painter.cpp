@@ -621,6 +621,26 @@ void Painter::present() {
       where_ = here;
       if (!composed_) composing_ = false;  // this renderer cannot: drawn directly from now on
     }
+    // Composed anew, the first family is composed on its own first, so that
+    // when it starts to fade its picture is ready.
+    const size_t ff = now.familyFirst, fe = now.familyEnd;
+    if (cached_ == 0 && !fading && fe > ff && fe < keep && !(layerEnd_ == fe && layerFirst_ == ff)) {
+      if (!layer_ || !(here == layerWhere_)) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = screenTexture(here);
+        layerWhere_ = here;
+      }
+      layerEnd_ = 0;
+      if (layer_ && into(layer_, here)) {
+        clearScreen();
+        run(now, 0, fe);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        layerFirst_ = ff;
+        layerEnd_ = fe;
+        layerGone_ = gone_;
+        ++compositions_;
+      }
+    }
     if (composed_ && into(composed_, here)) {
       size_t from = cached_;  // what it holds is kept and drawn on
       if (from == 0 && layerEnd_ > 0 && layerEnd_ <= keep) {
@@ -657,6 +677,11 @@ void Painter::present() {
       ++compositions_;
     }
   }
+  // The screen area the frame paints on the screen itself, in screens.
+  auto area = [&](size_t a, size_t b) {
+    if (b <= a || screen <= 0) return 0.0;
+    return (now.steps[b - 1].covered - (a > 0 ? now.steps[a - 1].covered : 0)) / screen;
+  };
   if (fading && layerEnd_ == f1 && layerFirst_ == f0) {
     // What lies below the fading parent, then the parent over it as one
     // picture at its strength, then what lies above.
@@ -667,12 +692,14 @@ void Painter::present() {
     run(now, f1, n);
     shownFromCache_ = f1;
     fadedAsOne_ = true;
+    filled_ = (cached_ > 0 ? 1 : 0) + area(cached_, f0) + 1 + area(f1, n);
   } else {
     if (fading) unfade(now);
     if (cached_ > 0) copyWhole(composed_, here, 255);
     else clearScreen();
     run(now, cached_, n);
     shownFromCache_ = cached_;
+    filled_ = (cached_ > 0 ? 1 : 0) + area(cached_, n);
   }
   std::swap(list_, shown_);
 }
@@ -938,11 +965,18 @@ void Painter::draw(Engine& engine) {
   // strength, drawn once into a texture and laid over at its strength.
   size_t fadeEnd = 0;  // past the fading parent's last child
   double fade = 1;
+  size_t familyEnd = 0;
   for (size_t i = firstDrawn(engine); i < scene.objects.size(); ++i) {
     if (fadeEnd > 0 && i == fadeEnd) list_.fadeEnd = list_.steps.size();
+    if (familyEnd > 0 && i == familyEnd) list_.familyEnd = list_.steps.size();
     const Placement& p = place[i];
     if (!p.visible) continue;
     const Object& o = scene.objects[i];
+    if (familyEnd == 0 && o.parent < 0 && subtreeEnd_[i] > i + 1) {
+      familyEnd = subtreeEnd_[i];
+      list_.familyFirst = list_.steps.size();
+      list_.familyEnd = SIZE_MAX;
+    }
     if (composing_ && fadeEnd == 0 && subtreeEnd_[i] > i + 1) {
       const LiveObject& l = engine.live(static_cast<int>(i));
       const double own = std::clamp(l.alpha * l.tweenAlpha, 0.0, 1.0);
@@ -1000,6 +1034,7 @@ void Painter::draw(Engine& engine) {
     }
   }
   if (list_.fadeEnd == SIZE_MAX) list_.fadeEnd = list_.steps.size();
+  if (list_.familyEnd == SIZE_MAX) list_.familyEnd = list_.steps.size();
   present();
   trim();  // keeps what this frame drew
   ++frame_;

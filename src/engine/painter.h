@@ -82,6 +82,9 @@ class Painter {
   size_t compositions() const { return compositions_; }
   // Whether the last frame laid a fading parent over as one picture.
   bool fadedAsOne() const { return fadedAsOne_; }
+  // The pixels the last frame painted on the screen (a composed screen's
+  // copy and every step drawn over it), in screens.
+  double filledLastFrame() const { return filled_; }
   // The renderer lost what it had drawn into textures (SDL's
   // RENDER_TARGETS_RESET), or every texture (RENDER_DEVICE_RESET).
   void targetsLost();
@@ -235,11 +238,14 @@ class Painter {
     // strength, and the strength it fades to.
     size_t fadeFirst = 0, fadeEnd = 0;
     double fade = 1;
+    // The steps of the first parent with children on the screen (the rooms'
+    // panel), which is the one likely to fade next.
+    size_t familyFirst = 0, familyEnd = 0;
     void clear() {
       steps.clear();
       points.clear();
       vertices.clear();
-      fadeFirst = fadeEnd = 0;
+      fadeFirst = fadeEnd = familyFirst = familyEnd = 0;
       fade = 1;
     }
   };
@@ -273,6 +279,7 @@ class Painter {
   size_t layerFirst_ = 0, layerEnd_ = 0;
   uint64_t layerGone_ = 0;
   bool fadedAsOne_ = false;
+  double filled_ = 0;
   SDL_Texture* screenTexture(const Where& here);
   bool into(SDL_Texture* t, const Where& here);
   void clearScreen();

@@ -96,8 +96,12 @@ TEST(ComposedScreen, DrawsTheSameBytesAsDrawingEverythingEachFrame) {
   EXPECT_GT(p.caching.composedSteps(), 0u);
   // A move to the next room: the room fades out and the next fades in.
   const int fadedBefore = p.fadedAsOne;
+  const size_t composedBefore = p.caching.compositions();
   g.host->tap("PushButton_MapMove_Right");
-  for (int i = 0; i < 70; ++i) p.frame(g, "room move");
+  p.frame(g, "room move");
+  EXPECT_TRUE(p.caching.fadedAsOne());
+  EXPECT_EQ(p.caching.compositions(), composedBefore) << "the room was composed again as it began to fade";
+  for (int i = 0; i < 69; ++i) p.frame(g, "room move");
   EXPECT_GT(p.fadedAsOne - fadedBefore, 30) << "the room did not fade as one picture";
   // The window refitted: letterboxed, then back.
   const size_t before = p.caching.compositions();
