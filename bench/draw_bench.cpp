@@ -13,6 +13,10 @@
 //                             ordinary frames as it fades in
 //   scene_switch_worst_X_ms   the slowest painted frame from the title's start
 //                             button until the game has settled
+//   back_to_title_frame_X_ms  the frame on which the game hands back to the
+//                             title (the settings' way), or the title's first
+//   back_to_title_worst_X_ms  the slowest frame from that tap until the title
+//                             has shown for a second
 //   room_change_worst_X_ms    the slowest painted frame of a round of room
 //                             moves, each with its fade
 //   room_change_worst_gl_game_thread_ms  the same in a window, counting the
@@ -21,7 +25,8 @@
 // Frames of the switch and the moves are the game thread's CPU time
 // offscreen, the time on the clock in a window. Each run is a fresh child
 // process; the busiest room, the switch and the moves are the median of 3.
-//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --moves [gl] [thread]
+//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --back [gl]
+//                                        | --moves [gl] [thread]
 //                                        | --overdraw N [move]]
 // KK_NO_COMPOSING=1 draws every step of every frame (the painter's composing
 // of what stands still off), for comparison; KK_FRAME_LOG=1 prints the frames
@@ -267,6 +272,36 @@ double sceneSwitch(Switch which) {
   return -1;
 }
 
+// The game's hand-over back to the title (the settings' way there): the
+// slower of the frame on which the scene changes and the title's first, or
+// the slowest frame from the tap until the title has shown for a second.
+double backToTitle(bool worstOfAll) {
+  Game g(2);
+  g.host->loadScene("GameScene");
+  g.frame(0);
+  g.host->advance(4000);
+  for (int i = 0; i < 240; ++i) g.frame();  // the room's own pictures are all in
+  g.host->tap("PushButton_UI_Setting");
+  for (int i = 0; i < 40; ++i) g.frame();
+  g.host->tap("PushButton_GotoTitle");
+  double worst = 0, atSwitch = -1;
+  int afterSwitch = -1;
+  for (int i = 0; i < 400 && afterSwitch < 60; ++i) {
+    const bool before = g.host->sceneName() == "GameScene";
+    const double f = g.frame();
+    worst = std::max(worst, f);
+    if (afterSwitch >= 0) ++afterSwitch;
+    if (before && g.host->sceneName() == "TitleScene") {
+      const double first = g.frame();
+      worst = std::max(worst, first);
+      atSwitch = std::max(f, first);
+      afterSwitch = 0;
+    }
+  }
+  if (atSwitch < 0) return -1;
+  return worstOfAll ? worst : atSwitch;
+}
+
 double roomChange() {
   Game g(1);
   g.host->loadScene("GameScene");
@@ -315,6 +350,10 @@ int main(int argc, char** argv) {
     std::printf("scene_switch_frame_ms %.2f ms\n", sceneSwitch(Switch::Frame));
     return 0;
   }
+  if (mode == "--back") {
+    std::printf("back_to_title_frame_ms %.2f ms\n", backToTitle(false));
+    return 0;
+  }
   if (mode == "--moves") {
     for (int i = 2; i < argc; ++i) gameThreadOnly = gameThreadOnly || std::strcmp(argv[i], "thread") == 0;
     std::printf("room_change_worst%s_ms %.2f ms\n", gameThreadOnly ? "_game_thread" : "", roomChange());
@@ -339,6 +378,8 @@ int main(int argc, char** argv) {
   std::printf("scene_switch_frame_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Frame); }));
   std::printf("scene_switch_extra_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Extra); }));
   std::printf("scene_switch_worst_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Worst); }));
+  std::printf("back_to_title_frame_%s_ms %.2f ms\n", on, median3([] { return backToTitle(false); }));
+  std::printf("back_to_title_worst_%s_ms %.2f ms\n", on, median3([] { return backToTitle(true); }));
   std::printf("room_change_worst_%s_ms %.2f ms\n", on, median3(roomChange));
   if (useGl) {
     gameThreadOnly = true;
