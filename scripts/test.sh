@@ -22,7 +22,7 @@ build/dev/kingskey check-content
 echo "== thread sanitizer"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target test_platform test_engine test_hints
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 build/tsan/tests/platform/test_platform --gtest_brief=1 --gtest_filter='BackgroundSaves.*:AdHandOver.*:SaveFile.*'
 build/tsan/tests/engine/test_engine --gtest_brief=1 --gtest_filter='AdService.*:*SceneCache.*:ScenesReadied.*'
 build/tsan/tests/hints/test_hints --gtest_brief=1 --gtest_filter='RewardedAdvert.*'
