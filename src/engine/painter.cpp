@@ -769,16 +769,7 @@ std::unique_ptr<Painter::Reader> Painter::startReading(std::string scene, std::v
 #ifndef __EMSCRIPTEN__
   // SDL_image was set up on this thread (initLibraries); the worker only
   // reads files into surfaces of its own, which it hands over under the
-  // mutex. The pixel formats those surfaces share are made here first (by
-  // a one-pixel surface of each, kept), so no surface this thread reads
-  // has a format a worker made.
-  static const bool formats = [] {
-    for (Uint32 f : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888,
-                     SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_INDEX8, SDL_PIXELFORMAT_INDEX1MSB, SDL_PIXELFORMAT_INDEX4MSB})
-      SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(f), f);  // kept: its format stays made
-    return true;
-  }();
-  (void)formats;
+  // mutex.
   try {
     reader->worker = std::thread([r = reader.get(), dir = assetsDir_] {
       for (const std::string& file : r->files) {
