@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "clues.h"
@@ -333,14 +334,28 @@ std::vector<int> readLock(const Screen& sc, const std::string& nn, const json& l
   return code;
 }
 
-TEST(ClueScreens, EachWheelLockReadsOffTheScreenToTheCodeItOpensTo) {
-  engine::EngineOptions eo;
-  eo.assetsDir = KK_ASSETS_DIR;
-  engine::Engine engine(eo);
-  SceneSettings settings;
-  std::string error;
-  ASSERT_TRUE(engine.loadScene("GameScene", settings, error)) << error;
-  const Screen screen(engine.scene());
+// The game scene as authored, loaded once per test, and what its objects
+// draw on the screen.
+class ClueScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::EngineOptions eo;
+    eo.assetsDir = KK_ASSETS_DIR;
+    engine_ = std::make_unique<engine::Engine>(eo);
+    SceneSettings settings;
+    std::string error;
+    ASSERT_TRUE(engine_->loadScene("GameScene", settings, error)) << error;
+    screen_ = std::make_unique<Screen>(engine_->scene());
+  }
+  const Screen& screen() const { return *screen_; }
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Screen> screen_;
+};
+
+TEST_F(ClueScreens, EachWheelLockReadsOffTheScreenToTheCodeItOpensTo) {
+  const Screen& screen = this->screen();
   for (auto& [nn, lock] : clueData().at("locks").items()) {
     if (!lock.contains("wheels")) continue;
     SCOPED_TRACE("lock " + nn);
@@ -355,14 +370,8 @@ TEST(ClueScreens, EachWheelLockReadsOffTheScreenToTheCodeItOpensTo) {
   }
 }
 
-TEST(ClueScreens, TheLampsOnTheWallAreTheSwitchesToTurnOn) {
-  engine::EngineOptions eo;
-  eo.assetsDir = KK_ASSETS_DIR;
-  engine::Engine engine(eo);
-  SceneSettings settings;
-  std::string error;
-  ASSERT_TRUE(engine.loadScene("GameScene", settings, error)) << error;
-  const Screen screen(engine.scene());
+TEST_F(ClueScreens, TheLampsOnTheWallAreTheSwitchesToTurnOn) {
+  const Screen& screen = this->screen();
   const json& lock = clueData().at("locks").at("13");
   std::vector<bool> lit(9, false);
   int lamps = 0;
