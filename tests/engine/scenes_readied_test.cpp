@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -33,6 +35,21 @@ void writePicture(const fs::path& file, Uint8 r, Uint8 g, Uint8 b, bool holes) {
   }
   ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(s);
+}
+
+// An assets folder holding `scenes` (file name, text) and the five pictures
+// the scenes below draw: red, green (half transparent where `greenHoles`),
+// blue, grey and white.
+void writeAssets(const fs::path& root, std::initializer_list<std::pair<const char*, const char*>> scenes,
+                 bool greenHoles = false) {
+  fs::create_directories(root / "scenes");
+  fs::create_directories(root / "pics");
+  for (const auto& [file, text] : scenes) std::ofstream(root / "scenes" / file) << text;
+  writePicture(root / "pics" / "red.png", 200, 0, 0, false);
+  writePicture(root / "pics" / "green.png", 0, 200, 0, greenHoles);
+  writePicture(root / "pics" / "blue.png", 0, 0, 200, false);
+  writePicture(root / "pics" / "grey.png", 90, 90, 90, false);
+  writePicture(root / "pics" / "white.png", 250, 250, 250, false);
 }
 
 constexpr const char* kRoom = R"({"name": "Room", "size": [200, 200], "objects": [
@@ -61,15 +78,7 @@ struct Canvas {
 
 TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   test::TempDir dir;
-  fs::create_directories(dir.path() / "scenes");
-  fs::create_directories(dir.path() / "pics");
-  std::ofstream(dir.path() / "scenes" / "Room.json") << kRoom;
-  std::ofstream(dir.path() / "scenes" / "Hall.json") << kHall;
-  writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
-  writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, true);
-  writePicture(dir.path() / "pics" / "blue.png", 0, 0, 200, false);
-  writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
-  writePicture(dir.path() / "pics" / "white.png", 250, 250, 250, false);
+  writeAssets(dir.path(), {{"Room.json", kRoom}, {"Hall.json", kHall}}, true);
 
   EngineOptions o;
   o.assetsDir = dir.path();
@@ -125,14 +134,7 @@ constexpr const char* kCard = R"({"name": "Card", "size": [200, 200], "objects":
 
 TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
   test::TempDir dir;
-  fs::create_directories(dir.path() / "scenes");
-  fs::create_directories(dir.path() / "pics");
-  std::ofstream(dir.path() / "scenes" / "Card.json") << kCard;
-  writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
-  writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, false);
-  writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
-  writePicture(dir.path() / "pics" / "blue.png", 0, 0, 200, false);
-  writePicture(dir.path() / "pics" / "white.png", 250, 250, 250, false);
+  writeAssets(dir.path(), {{"Card.json", kCard}});
   EngineOptions o;
   o.assetsDir = dir.path();
   Engine engine(o);
@@ -228,13 +230,7 @@ constexpr const char* kRooms = R"({"name": "Rooms", "size": [200, 200], "objects
 
 TEST(ScenesReadied, PastItsBudgetTheCacheKeepsWhatIsNearTheScreen) {
   test::TempDir dir;
-  fs::create_directories(dir.path() / "scenes");
-  fs::create_directories(dir.path() / "pics");
-  std::ofstream(dir.path() / "scenes" / "Rooms.json") << kRooms;
-  writePicture(dir.path() / "pics" / "red.png", 200, 0, 0, false);
-  writePicture(dir.path() / "pics" / "green.png", 0, 200, 0, false);
-  writePicture(dir.path() / "pics" / "blue.png", 0, 0, 200, false);
-  writePicture(dir.path() / "pics" / "grey.png", 90, 90, 90, false);
+  writeAssets(dir.path(), {{"Rooms.json", kRooms}});
   EngineOptions o;
   o.assetsDir = dir.path();
   Engine engine(o);
