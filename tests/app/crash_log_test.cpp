@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 const std::string kBinary = std::string(KK_BINARY_DIR) + "/kingskey";
 
-std::string slurp(const fs::path& p) {
-  std::ostringstream s;
-  s << std::ifstream(p).rdbuf();
-  return s.str();
-}
-
 struct Outcome {
   int status = -1;  // exit status, or 128 + signal
   std::string out, err;
@@ -51,8 +45,8 @@ Outcome run(const std::vector<std::string>& args, const std::string& script, boo
   waitpid(pid, &st, 0);
   Outcome r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  r.out = slurp(tmp.path() / "out");
-  r.err = slurp(tmp.path() / "err");
+  r.out = test::readFile(tmp.path() / "out");
+  r.err = test::readFile(tmp.path() / "err");
   return r;
 }
 
@@ -64,7 +58,7 @@ TEST(CrashLog, AForcedCrashLeavesABacktraceAndTheLastTraceLinesToldAtTheNextStar
   EXPECT_EQ(crashed.status, 128 + SIGSEGV);
   const fs::path log = save.path() / "crash.log";
   ASSERT_TRUE(fs::exists(log)) << crashed.err;
-  std::string text = slurp(log);
+  std::string text = test::readFile(log);
   EXPECT_NE(text.find("stopped on SIGSEGV"), std::string::npos) << text;
   // The backtrace names our own functions, resolved from the debug information.
   EXPECT_NE(text.find("crashIfAsked"), std::string::npos) << text;
@@ -81,7 +75,7 @@ TEST(CrashLog, AForcedCrashLeavesABacktraceAndTheLastTraceLinesToldAtTheNextStar
   EXPECT_EQ(next.status, 0);
   const fs::path kept = save.path() / "crash.previous.log";
   EXPECT_NE(next.err.find(kept.string()), std::string::npos) << next.err;
-  EXPECT_EQ(slurp(kept), text);
+  EXPECT_EQ(test::readFile(kept), text);
   EXPECT_FALSE(fs::exists(log));
   EXPECT_EQ(run(args, "", false).err, "");
 }

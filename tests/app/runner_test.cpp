@@ -49,10 +49,7 @@ RunResult run(const std::vector<std::string>& args, const std::string& script) {
   int st = 0;
   waitpid(pid, &st, 0);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream o(outFile);
-  std::ostringstream ss;
-  ss << o.rdbuf();
-  r.out = ss.str();
+  r.out = test::readFile(outFile);
   return r;
 }
 

@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 struct Start {
   double ms = 0;
   int mapNo = -1;
@@ -68,7 +61,7 @@ Start startWith(const std::string& save) {
     }
   }
   s.trace = trace.str();
-  if (save.empty()) s.trace = readFile(dir.path() / kSaveFileName);  // the game's own save
+  if (save.empty()) s.trace = test::readFile(dir.path() / kSaveFileName);  // the game's own save
   return s;
 }
 

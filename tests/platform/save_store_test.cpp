@@ -19,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& s) {
-  std::ofstream out(p, std::ios::binary);
-  out << s;
-}
-
 std::string envelope(const std::string& values) {
   return R"({"format": "kingskey-save", "version": 1, "values": )" + values + "}";
 }
@@ -41,7 +29,7 @@ TEST(SaveFile, RoundTripKeepsSaveOrderAndTypes) {
   SaveList list = {{"MapNo", SaveValue::Type::Int, 14}, {"OpningDemo", SaveValue::Type::Bool, 1},
                    {"BGMStart", SaveValue::Type::Bool, 0}};
   ASSERT_TRUE(store.save(kSaveFileName, list));
-  const std::string text = readFile(dir.path() / kSaveFileName);
+  const std::string text = test::readFile(dir.path() / kSaveFileName);
   EXPECT_EQ(text,
             "{\"format\": \"kingskey-save\", \"version\": 1, \"values\": {\"MapNo\": 14, \"OpningDemo\": true, "
             "\"BGMStart\": false}}\n");
@@ -78,13 +66,13 @@ TEST(SaveFile, UnreadableFilesAreKeptAsideNotDestroyed) {
   for (const auto& [what, content] : cases) {
     SCOPED_TRACE(what);
     test::TempDir dir;
-    writeFile(dir.path() / kSaveFileName, content);
+    test::writeFile(dir.path() / kSaveFileName, content);
     LoadResult r = SaveStore(dir.path()).load(kSaveFileName);
     EXPECT_EQ(r.status, LoadResult::Status::Corrupt);
     EXPECT_FALSE(r.message.empty());
     EXPECT_FALSE(fs::exists(dir.path() / kSaveFileName));
     ASSERT_TRUE(fs::exists(dir.path() / "SaveFile.es3.bad"));
-    EXPECT_EQ(readFile(dir.path() / "SaveFile.es3.bad"), content);
+    EXPECT_EQ(test::readFile(dir.path() / "SaveFile.es3.bad"), content);
   }
 }
 
@@ -115,7 +103,7 @@ TEST(SaveFile, HostileValuesKeepStartingValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TestGame g;
-    writeFile(g.saveDir() / kSaveFileName, envelope(c.values));
+    test::writeFile(g.saveDir() / kSaveFileName, envelope(c.values));
     g.start();
     EXPECT_TRUE(g.has("0.000 load SaveFile.es3"));
     EXPECT_EQ(g.gm().MapNo, c.mapNo);
@@ -127,7 +115,7 @@ TEST(SaveFile, HostileValuesKeepStartingValues) {
 
 TEST(SaveFile, ACorruptFileStartsANewGameAndIsLogged) {
   test::TestGame g;
-  writeFile(g.saveDir() / kSaveFileName, "{\"format\": \"kingskey-save\", \"vers");
+  test::writeFile(g.saveDir() / kSaveFileName, "{\"format\": \"kingskey-save\", \"vers");
   g.start();
   EXPECT_TRUE(g.matching("load").empty());
   ASSERT_EQ(g.matching("log SaveFile.es3").size(), 1u);
@@ -264,13 +252,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // A second, third ... bad file never overwrites the copies kept before it;
 // past the bound the oldest copy goes and the log says so.
 TEST(BadSaves, EveryRefusedFileKeepsItsOwnCopyOldestRemovedFirst) {
@@ -289,7 +270,7 @@ TEST(BadSaves, EveryRefusedFileKeepsItsOwnCopyOldestRemovedFirst) {
     EXPECT_EQ(r.message.find("oldest") != std::string::npos, n >= SaveStore::kMaxBadCopies) << r.message;
     // Copy i holds bad file (n - newest + i): oldest first, none lost but the ones dropped.
     for (int i = 0; i < kept; ++i)
-      EXPECT_EQ(slurp(dir.path() / SaveStore::badCopyName(kSaveFileName, i)),
+      EXPECT_EQ(test::readFile(dir.path() / SaveStore::badCopyName(kSaveFileName, i)),
                 "junk number " + std::to_string(n - newest + i))
           << "copy " << i;
     EXPECT_FALSE(fs::exists(dir.path() / SaveStore::badCopyName(kSaveFileName, SaveStore::kMaxBadCopies)));

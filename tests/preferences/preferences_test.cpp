@@ -116,12 +116,10 @@ TEST(Preferences, ChoicesStayOutOfTheSaveFileAndSurviveARestartFromScratch) {
   game.host->tap("PushButton_ChangeLanguag_SPA");
   game.host->tap("PushButton_BGM_ON");
   game.host->advance(9000);  // the opening ends with a save point
-  std::ifstream in(dir.path() / "SaveFile.es3");
-  std::stringstream save;
-  save << in.rdbuf();
-  ASSERT_FALSE(save.str().empty());
+  const std::string save = test::readFile(dir.path() / "SaveFile.es3");
+  ASSERT_FALSE(save.empty());
   for (const char* word : {"SPA", "Spanish", "music", "BGMVol", "language"})
-    EXPECT_EQ(save.str().find(word), std::string::npos) << word << " in the save file";
+    EXPECT_EQ(save.find(word), std::string::npos) << word << " in the save file";
   game.host->tap("PushButton_RestartCheck_Yes");
   game.host->advance(3000);
   EXPECT_FALSE(fs::exists(dir.path() / "SaveFile.es3"));

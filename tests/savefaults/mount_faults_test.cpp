@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // Runs a shell script; its standard output, and its exit status in `status`.
 std::string shell(const std::string& script, int* status) {
   FILE* p = ::popen(script.c_str(), "r");
@@ -47,7 +40,7 @@ std::string goodSave(const fs::path& work) {
   shell(kBinary + " headless --start-scene GameScene --save-dir " + saves.string() + " --script " +
             (work / "first.txt").string() + " >/dev/null 2>&1",
         &status);
-  return status == 0 ? slurp(saves / "SaveFile.es3") : std::string();
+  return status == 0 ? test::readFile(saves / "SaveFile.es3") : std::string();
 }
 
 TEST(SaveFolderFaults, AReadOnlyOrFullFolderKeepsTheLastGoodSaveAndTheGamePlaysOn) {
@@ -81,7 +74,7 @@ TEST(SaveFolderFaults, AReadOnlyOrFullFolderKeepsTheLastGoodSaveAndTheGamePlaysO
     if (status == 77 || out.empty()) GTEST_SKIP() << "no private mount namespace here (unshare -rm)";
     ASSERT_EQ(out.rfind("status 0\n", 0), 0u) << out;
     EXPECT_EQ(out.substr(9), good) << "the last good save is untouched";
-    const std::string t = slurp(trace);
+    const std::string t = test::readFile(trace);
     EXPECT_NE(t.find(" load SaveFile.es3\n"), std::string::npos) << "the game resumed from it";
     EXPECT_NE(t.find(" save SaveFile.es3\n"), std::string::npos) << "and reached a save point";
     EXPECT_NE(t.find(" log cannot "), std::string::npos) << "whose failure is logged:\n" << t.substr(0, 2000);

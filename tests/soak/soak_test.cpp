@@ -96,16 +96,14 @@ const std::vector<Start>& starts() {
       }
       if (::testing::Test::HasFatalFailure()) break;
       p.host().flushSaves();
-      std::ifstream in(dir.path() / kSaveFileName, std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      if (!text.str().empty()) s.push_back({name, text.str()});
+      const std::string text = test::readFile(dir.path() / kSaveFileName);
+      if (!text.empty()) s.push_back({name, text});
       // With KK_SOAK_SAVES set to a folder, each phase's save is kept there
       // (a start for the softlock search: kk_softlock --from-save FILE).
       if (const char* keep = std::getenv("KK_SOAK_SAVES")) {
         std::string file = name;
         for (char& c : file) c = c == ' ' ? '_' : c;
-        std::ofstream(fs::path(keep) / (file + ".es3"), std::ios::binary) << text.str();
+        test::writeFile(fs::path(keep) / (file + ".es3"), text);
       }
     }
     return s;

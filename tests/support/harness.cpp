@@ -27,6 +27,18 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
 TestGame::TestGame(GameOptions options) : options_(std::move(options)) {
   HostOptions h = options_.host;
   h.saveDir = dir_.path();

@@ -31,6 +31,11 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The whole file as it is on disk, byte for byte ("" when it cannot be read).
+std::string readFile(const std::filesystem::path& file);
+// Writes `text` to `file` as it is, replacing what was there.
+void writeFile(const std::filesystem::path& file, const std::string& text);
+
 struct GameOptions {
   std::vector<GameModule> modules;
   // Runs on the new GameManager before the save file is loaded and before

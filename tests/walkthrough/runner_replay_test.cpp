@@ -38,10 +38,7 @@ std::string runHeadless(const fs::path& work, const std::string& script, int* st
   int st = 0;
   waitpid(pid, &st, 0);
   *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream in(outFile);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test::readFile(outFile);
 }
 
 TEST(RunnerReplay, ThePerfectPlayThroughAsAScriptGivesTheSameTrace) {
@@ -64,12 +61,9 @@ TEST(RunnerReplay, ThePerfectPlayThroughAsAScriptGivesTheSameTrace) {
     ASSERT_EQ(theirs[i], ours[i]) << "first difference at trace line " << i + 1;
   EXPECT_EQ(theirs.size(), ours.size());
   // The runner's save folder ends as ours does.
-  std::ifstream a(dir.path() / "SaveFile.es3"), b(work.path() / "saves" / "SaveFile.es3");
-  std::stringstream sa, sb;
-  sa << a.rdbuf();
-  sb << b.rdbuf();
-  EXPECT_FALSE(sa.str().empty());
-  EXPECT_EQ(sa.str(), sb.str());
+  const std::string ourSave = test::readFile(dir.path() / "SaveFile.es3");
+  EXPECT_FALSE(ourSave.empty());
+  EXPECT_EQ(ourSave, test::readFile(work.path() / "saves" / "SaveFile.es3"));
 }
 
 }  // namespace
