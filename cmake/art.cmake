@@ -1,20 +1,20 @@
 # The art rasters: every vector source assets/art/src/F/ID.svg becomes
-# assets/art/png/F/ID.png at its own (logical) size, drawn by librsvg's
-# rsvg-convert. The runtime, the headless runner, the content check, the
-# installed game and the web build all read the rasters from that one folder
-# (it is not committed). A changed source rebuilds its raster only.
+# assets/art/png/F/ID.png, drawn by librsvg's rsvg-convert. The runtime, the
+# headless runner, the content check, the installed game and the web build
+# all read the rasters from that one folder (it is not committed). A changed
+# source rebuilds its raster only.
 set(KK_ART_SRC ${CMAKE_SOURCE_DIR}/assets/art/src)
 set(KK_ART_PNG ${CMAKE_SOURCE_DIR}/assets/art/png)
 file(GLOB_RECURSE KK_ART_SOURCES CONFIGURE_DEPENDS ${KK_ART_SRC}/*.svg)
 set(KK_ART_RASTERS)
-# The scene generator lists the fixtures that the scenes show at another
-# size than they are drawn (assets/art/raster_zoom.json, {svg: zoom}): each is
-# rasterised at the largest size a scene shows it.
-set(KK_ART_ZOOM_FILE ${CMAKE_SOURCE_DIR}/assets/art/raster_zoom.json)
-set(KK_ART_ZOOMS "{}")
-if(EXISTS ${KK_ART_ZOOM_FILE})
-  file(READ ${KK_ART_ZOOM_FILE} KK_ART_ZOOMS)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KK_ART_ZOOM_FILE})
+# The scene generator lists the size each picture is rasterised at: the
+# largest size the scenes draw it (assets/art/raster_sizes.json,
+# {svg: [w, h]}). A picture it does not list keeps its drawn size.
+set(KK_ART_SIZE_FILE ${CMAKE_SOURCE_DIR}/assets/art/raster_sizes.json)
+set(KK_ART_SIZES "{}")
+if(EXISTS ${KK_ART_SIZE_FILE})
+  file(READ ${KK_ART_SIZE_FILE} KK_ART_SIZES)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KK_ART_SIZE_FILE})
 endif()
 if(KK_ART_SOURCES)
   find_program(KK_RSVG_CONVERT rsvg-convert REQUIRED)
@@ -23,28 +23,25 @@ if(KK_ART_SOURCES)
     string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
     set(png ${KK_ART_PNG}/${rel_png})
     get_filename_component(dir ${png} DIRECTORY)
-    # Room backdrops are drawn behind everything at full screen: rasterised
-    # at half their size (a quarter of the memory), drawn scaled and filtered.
-    set(zoom 1)
-    set(zoom_dep)
-    if(rel MATCHES "^rooms/room")
-      set(zoom 0.5)
-    elseif(rel MATCHES "^(fixtures|closeups)/")
-      string(JSON listed ERROR_VARIABLE no_zoom GET "${KK_ART_ZOOMS}" "${rel}")
-      if(NOT no_zoom)
-        set(zoom ${listed})
-      endif()
-      set(zoom_dep ${KK_ART_ZOOM_FILE})
+    set(size_args)
+    string(JSON w ERROR_VARIABLE not_listed GET "${KK_ART_SIZES}" "${rel}" 0)
+    if(NOT not_listed)
+      string(JSON h GET "${KK_ART_SIZES}" "${rel}" 1)
+      set(size_args --width=${w} --height=${h})
     endif()
+    # One small file per raster holds its size and is rewritten only when
+    # the size changes, so such a raster, and no other, is drawn again.
+    set(size_stamp ${CMAKE_BINARY_DIR}/art_sizes/${rel}.size)
+    file(CONFIGURE OUTPUT ${size_stamp} CONTENT "${size_args}\n")
     # Written beside and moved over the old one in one rename, so no reader
     # (another build tree, a running test) meets a missing or half-written
     # raster.
     add_custom_command(
       OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-      COMMAND ${KK_RSVG_CONVERT} --format=png --zoom=${zoom} -o ${png}.part ${svg}
+      COMMAND ${KK_RSVG_CONVERT} --format=png ${size_args} -o ${png}.part ${svg}
       COMMAND mv -f ${png}.part ${png}
-      DEPENDS ${svg} ${zoom_dep}
+      DEPENDS ${svg} ${size_stamp}
       COMMENT "Rasterising art ${rel}"
       VERBATIM)
     list(APPEND KK_ART_RASTERS ${png})

@@ -53,8 +53,8 @@ def main():
             scene, count(doc["objects"]), len(doc["groups"]), len(doc["anim_handles"]), len(doc["tweens"]),
             len(doc["unbound_handlers"])))
     if os.path.abspath(args.out) == inputs.path("assets/scenes") and given.art:
-        # The fixtures rasterised at the size the scenes show them.
-        rasters.write(inputs.path("assets/art/raster_zoom.json"), docs, given.art)
+        # Each picture rasterised at the largest size the scenes draw it.
+        rasters.write(inputs.path("assets/art/raster_sizes.json"), docs, given.art)
 
 
 if __name__ == "__main__":

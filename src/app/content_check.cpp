@@ -331,6 +331,7 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
       for (auto& [k, v] : table.items())
         if (v.is_string()) words[k] = v.get<std::string>();
   }
+  DrawnSizes drawn;
   for (auto& [scene, f] : d) {
     SceneData s;
     std::string error;
@@ -421,7 +422,11 @@ int checkContent(const SceneCatalog& catalog, const fs::path& assetsDir, std::os
           if (o.parent == panel && o.x == -x && o.y == -y) rules.roomArrows[o.name] = arrows;
       }
     problems += checkScreens(scene, s, assetsDir, words, out, rules);
+    noteDrawnSizes(s, drawn);
   }
+  // Rasters are shared between the scenes: each is weighed against the
+  // largest size any of them draws it.
+  problems += checkRasterSizes(drawn, assetsDir, out);
   Locale locale;
   std::vector<std::string> localeProblems;
   locale.load(assetsDir / "locale", &localeProblems);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <vector>
@@ -181,7 +182,67 @@ void reportOverlaps(const SceneData& s, const std::vector<int>& controls, const 
   }
 }
 
+// The width and height a PNG file says it has, or false when it is no PNG.
+bool pngSize(const fs::path& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  auto word = [&](int at) {
+    return static_cast<int>((uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) |
+                            (uint32_t(head[at + 2]) << 8) | uint32_t(head[at + 3]));
+  };
+  w = word(16);
+  h = word(20);
+  return true;
+}
+
 }  // namespace
+
+void noteDrawnSizes(const SceneData& s, DrawnSizes& largest) {
+  auto note = [&](const std::string& file, double w, double h) {
+    auto& [lw, lh] = largest[file];
+    lw = std::max(lw, w);
+    lh = std::max(lh, h);
+  };
+  // Objects come in drawing order, a parent before its children.
+  std::vector<double> scale(s.objects.size(), 1);
+  for (size_t i = 0; i < s.objects.size(); ++i) {
+    const Object& o = s.objects[i];
+    scale[i] = (o.parent >= 0 ? scale[o.parent] : 1) * o.scale;
+    if (o.visual.kind == Visual::Kind::Picture && o.w > 0 && o.h > 0)
+      note(o.visual.file, o.w * std::abs(scale[i]), o.h * std::abs(scale[i]));
+  }
+  for (const auto& [list, looks] : s.pictureLists) {
+    double w = 0, h = 0;
+    for (const auto& v : looks)
+      if (v && v->kind == Visual::Kind::Picture)
+        if (auto at = largest.find(v->file); at != largest.end()) {
+          w = std::max(w, at->second.first);
+          h = std::max(h, at->second.second);
+        }
+    if (w <= 0 || h <= 0) continue;  // shown nowhere the check can see
+    for (const auto& v : looks)
+      if (v && v->kind == Visual::Kind::Picture) note(v->file, w, h);
+  }
+}
+
+int checkRasterSizes(const DrawnSizes& largest, const fs::path& assetsDir, std::ostream& out, double slack) {
+  int problems = 0;
+  for (const auto& [file, drawn] : largest) {
+    int w = 0, h = 0;
+    if (!file.ends_with(".png") || !pngSize(assetsDir / file, w, h)) continue;
+    const auto [dw, dh] = drawn;
+    // A pixel or two over is rounding.
+    if (w > dw * slack + 2 || h > dh * slack + 2) {
+      out << "art: picture " << file << " is rasterised at " << w << " x " << h << " but drawn at most at "
+          << std::lround(dw) << " x " << std::lround(dh) << "\n";
+      ++problems;
+    }
+  }
+  return problems;
+}
 
 int checkScreens(const std::string& scene, const SceneData& s, const fs::path& assetsDir,
                  const std::map<std::string, std::string>& words, std::ostream& out, const ScreenRules& rules) {

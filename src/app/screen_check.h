@@ -30,6 +30,19 @@ struct ScreenRules {
 int checkScreens(const std::string& scene, const engine::SceneData& s, const std::filesystem::path& assetsDir,
                  const std::map<std::string, std::string>& words, std::ostream& out, const ScreenRules& rules = {});
 
+// The largest size each picture is drawn at, in logical pixels with its
+// parents' scales applied, over the scenes noted so far (picture file ->
+// width, height). A picture list's pictures are drawn in the places that
+// show one of them (a lock's wheels start on their first symbol).
+using DrawnSizes = std::map<std::string, std::pair<double, double>>;
+void noteDrawnSizes(const engine::SceneData& s, DrawnSizes& largest);
+
+// Reports each raster (a PNG the scenes draw) that is more than `slack`
+// times larger on a side than the largest size it is drawn at: its extra
+// pixels are decoded and never shown. Returns how many.
+int checkRasterSizes(const DrawnSizes& largest, const std::filesystem::path& assetsDir, std::ostream& out,
+                     double slack = 1.15);
+
 // True when a text reads like an internal name: a slot (group[3]), a
 // handler or field name with an underscore, or a known group prefix.
 bool looksInternal(const std::string& text);

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/screen_check.h"
 #include "engine/scene_loader.h"
@@ -169,6 +171,79 @@ TEST(ScreenCheck, AMoveArrowOverlapsTheControlsOfTheRoomsThatShowIt) {
   }
   // A room the display never draws shows no arrow.
   EXPECT_EQ(check(objects, groups), "");
+}
+
+// A folder of rasters of the given sizes: only a PNG's header is read to
+// weigh it, so each file is a header alone.
+fs::path rasterFolder(const std::map<std::string, std::pair<int, int>>& sizes) {
+  fs::path dir = fs::temp_directory_path() / ("kk_raster_sizes_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  for (const auto& [file, size] : sizes) {
+    fs::create_directories((dir / file).parent_path());
+    std::ofstream out(dir / file, std::ios::binary);
+    const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (int v : {size.first, size.second}) {
+      const char be[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+      out.write(be, 4);
+    }
+    out.write("\x08\x06\0\0\0\0\0\0\0", 9);
+  }
+  return dir;
+}
+
+engine::SceneData sceneOf(const std::string& objects, const std::string& lists = "{}") {
+  fs::path file = fs::temp_directory_path() / ("kk_raster_scene_" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"name": "T", "size": [1080, 1920], "objects": [)" << objects
+                      << R"(], "picture_lists": )" << lists << "}";
+  engine::SceneData s;
+  std::string error;
+  EXPECT_TRUE(engine::loadSceneFile(file, s, error)) << error;
+  fs::remove(file);
+  return s;
+}
+
+TEST(ScreenCheck, ARasterMuchLargerThanItIsEverDrawnIsRefused) {
+  const fs::path dir = rasterFolder({{"art/png/t/plate.png", {200, 200}}, {"art/png/t/sun.png", {160, 160}}});
+  auto pic = [](const std::string& name, const std::string& size, const std::string& file = "plate") {
+    return R"({"name": ")" + name + R"(", "size": )" + size + R"(, "visual": {"picture": "art/png/t/)" + file +
+           R"(.png"}})";
+  };
+  const std::string wheelList = R"({"wheel": [{"picture": "art/png/t/moon.png"}, {"picture": "art/png/t/sun.png"}]})";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> scenes;  // objects, picture lists
+    std::string mustSay;                                      // empty: nothing is refused
+  };
+  const Case cases[] = {
+      {"drawn at its own size", {{pic("a", "[200, 200]"), "{}"}}, ""},
+      {"drawn at half its size", {{pic("a", "[100, 100]"), "{}"}}, "t/plate.png is rasterised at 200 x 200"},
+      {"too wide only", {{pic("a", "[100, 200]"), "{}"}}, "drawn at most at 100 x 200"},
+      {"halved by its parent's scale",
+       {{R"({"name": "half", "scale": 0.5, "children": [)" + pic("a", "[200, 200]") + "]}", "{}"}},
+       "drawn at most at 100 x 100"},
+      {"a little larger than drawn is rounding", {{pic("a", "[180, 180]"), "{}"}}, ""},
+      {"drawn larger than it is", {{pic("a", "[400, 400]"), "{}"}}, ""},
+      {"small in one place, whole in another", {{pic("a", "[100, 100]") + "," + pic("b", "[200, 200]"), "{}"}}, ""},
+      {"small in one scene, whole in another", {{pic("a", "[100, 100]"), "{}"}, {pic("b", "[200, 200]"), "{}"}}, ""},
+      {"a wheel's symbols are drawn where the wheel shows its first",
+       {{pic("wheel", "[80, 80]", "moon"), wheelList}},
+       "t/sun.png is rasterised at 160 x 160 but drawn at most at 80 x 80"},
+      {"a wheel as large as its symbols", {{pic("wheel", "[160, 160]", "moon"), wheelList}}, ""},
+      {"a list shown nowhere is not weighed", {{pic("a", "[200, 200]"), wheelList}}, ""},
+  };
+  for (const Case& c : cases) {
+    DrawnSizes drawn;
+    for (const auto& [objects, lists] : c.scenes) noteDrawnSizes(sceneOf(objects, lists), drawn);
+    std::ostringstream out;
+    const int n = checkRasterSizes(drawn, dir, out);
+    EXPECT_EQ(n == 0, out.str().empty()) << c.what;
+    if (c.mustSay.empty())
+      EXPECT_EQ(out.str(), "") << c.what;
+    else
+      EXPECT_NE(out.str().find(c.mustSay), std::string::npos) << c.what << ":\n" << out.str();
+  }
+  fs::remove_all(dir);
 }
 
 TEST(ScreenCheck, InternalNamesAreToldFromWords) {
