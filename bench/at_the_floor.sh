@@ -88,6 +88,19 @@ figure() {
 }
 
 
+# LOVE must really draw the floor: a script that fails to load (a file LOVE
+# cannot open, say) leaves it on its error screen, which runs at ten frames a
+# second and would be timed in place of the floor. Two frames, then out: a
+# clean exit says the picture and the font were loaded.
+if (( have_love )); then
+  if ! DISPLAY="$display" timeout 20 love "$root/bench/love_floor" "$picture" 2 >/dev/null 2>"$tmp/love.err" \
+      || grep -q '^Error' "$tmp/love.err"; then
+    echo "at_the_floor: LOVE did not draw the floor, so it is left out:" >&2
+    sed 's/^/  /' "$tmp/love.err" | head -5 >&2
+    have_love=0
+  fi
+fi
+
 game_title=("$game" --save-dir @FRESH@ --window-size 1080x1920)
 game_hall=("$game" --save-dir @HALL@ --start-scene GameScene --window-size 1080x1920 --draw-every-frame)
 love_floor=(love "$root/bench/love_floor" "$picture")

@@ -1,15 +1,22 @@
 -- Presents the title's background with a line of text, 60 frames a second,
--- like kk_floor. The picture comes as an argument (a path outside the game
--- folder), read with plain io since LOVE's file system sees only its own.
+-- like kk_floor. The picture comes as an argument and the font from the
+-- system's folder, both paths outside the game folder, so both are read with
+-- plain io: LOVE's own file system sees only its game and save folders (given
+-- a path outside them, newFont fails and LOVE shows its error screen instead).
 --   love bench/love_floor PNG [FRAMES]
 local picture, font, frames
 
-function love.load(args)
-  local file = assert(io.open(args[1], "rb"))
+local function bytesOf(path)
+  local file = assert(io.open(path, "rb"))
   local bytes = file:read("*a")
   file:close()
-  picture = love.graphics.newImage(love.image.newImageData(love.filesystem.newFileData(bytes, "picture.png")))
-  font = love.graphics.newFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 48)
+  return bytes
+end
+
+function love.load(args)
+  picture = love.graphics.newImage(love.image.newImageData(love.filesystem.newFileData(bytesOf(args[1]), "picture.png")))
+  local dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  font = love.graphics.newFont(love.filesystem.newFileData(bytesOf(dejavu), "DejaVuSans.ttf"), 48)
   frames = tonumber(args[2] or "0")
 end
 
