@@ -614,7 +614,10 @@ void Painter::present() {
   const double screen = screenW_ * screenH_;
   auto worth = [&](size_t k) { return k > 0 && now.steps[k - 1].covered >= screen; };
   const size_t keep = std::min(standing, f0);
-  if (composing_ && keep > cached_ && worth(keep)) {
+  // An offscreen painter draws single frames (screenshots) that seldom
+  // repeat: it keeps no composed screen, only what a fade needs for its
+  // frame.
+  if (composing_ && !owns_ && keep > cached_ && worth(keep)) {
     if (!composed_ || !(here == where_)) {
       dropComposed();
       composed_ = screenTexture(here);
@@ -701,6 +704,7 @@ void Painter::present() {
     shownFromCache_ = cached_;
     filled_ = (cached_ > 0 ? 1 : 0) + area(cached_, n);
   }
+  if (owns_) dropComposed();  // its screen-sized textures are not held between screenshots
   std::swap(list_, shown_);
 }
 

@@ -80,6 +80,9 @@ class Painter {
   // screen, and how many times it has been composed, for tests and benchmarks.
   size_t composedSteps() const { return shownFromCache_; }
   size_t compositions() const { return compositions_; }
+  // Screen-sized textures held between frames (the composed screen and the
+  // fading parent's picture).
+  int heldScreens() const { return (composed_ ? 1 : 0) + (layer_ ? 1 : 0); }
   // Whether the last frame laid a fading parent over as one picture.
   bool fadedAsOne() const { return fadedAsOne_; }
   // The pixels the last frame painted on the screen (a composed screen's

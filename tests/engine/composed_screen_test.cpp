@@ -121,6 +121,26 @@ TEST(ComposedScreen, DrawsTheSameBytesAsDrawingEverythingEachFrame) {
   EXPECT_GT(p.fromCache, p.frames / 2) << p.fromCache << " of " << p.frames;
 }
 
+// The headless runner's painter draws single frames for screenshots: it
+// holds no screen-sized texture between them (they would add to the memory
+// of a whole play-through for nothing), yet a fade it shoots is still laid
+// over as one picture.
+TEST(ComposedScreen, AnOffscreenPainterHoldsNoScreenBetweenShots) {
+  test_scene::Game g("GameScene", 1);
+  test::TempDir dir;
+  Painter shots(KK_ASSETS_DIR);
+  std::string error;
+  g.host->advance(4000);
+  for (int i = 0; i < 3; ++i) {  // the same settled room, shot again and again
+    ASSERT_TRUE(shots.screenshot(*g.engine, (dir.path() / "room.png").string(), error)) << error;
+    EXPECT_EQ(shots.heldScreens(), 0) << "after shot " << i;
+  }
+  g.host->tap("PushButton_MapMove_Right");
+  g.host->advance(100);
+  ASSERT_TRUE(shots.screenshot(*g.engine, (dir.path() / "move.png").string(), error)) << error;
+  EXPECT_TRUE(shots.fadedAsOne());
+  EXPECT_EQ(shots.heldScreens(), 0);
+}
 
 // A parent fading with its children fades as one picture: where a child
 // covers another, the one below does not show through, and every pixel is
