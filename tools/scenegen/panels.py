@@ -142,24 +142,46 @@ def hint_board(sc):
 # item's pages and the pages on using it, which show together.
 HINT_ORDER = ["ans", "item", "use"]
 HINT_FAMILY = {"HintCI_Items": "item", "HintCI_Use": "use", "HintCI_Ans": "ans"}
-# A page's parts from the top: (part, font size over the nudge's, gap above).
-HINT_PARTS = [("subject", 4, 16), ("nudge", 0, 8), ("rule", None, 12), ("answer heading", -10, 10),
-              ("answer", -4, 4)]
-HINT_TOP, HINT_BOTTOM, HINT_GAP, HINT_PAD = 590, -706, 14, 16  # inside the board, from its middle
-HINT_PAGE_W, HINT_TEXT_W = 980, 920
+# A page's parts from the top: (part, gap above). The subject is set a little
+# over the nudge, the "Answer" heading never under 24 px.
+HINT_PARTS = [("subject", 12), ("nudge", 6), ("rule", 8), ("answer heading", 6), ("answer", 4)]
+HINT_TOP, HINT_BOTTOM, HINT_GAP, HINT_PAD = 630, -760, 10, 12  # inside the board, from its middle
+HINT_PAGE_W, HINT_TEXT_W = 980, 950
+# The answers are set as large as the board allows, a lock's (a code, read
+# while turning the wheels) a little larger still; the nudges as large as is
+# left, never under 24 px.
+HINT_LOCK_ANSWER_OVER = 2
+
+
+def hint_part_sizes(family, nudge, answer):
+    return {"subject": nudge + 2, "nudge": nudge, "answer heading": 24,
+            "answer": answer + (HINT_LOCK_ANSWER_OVER if family == "ans" else 0)}
+
+
+def hint_size_choices():
+    """(nudge, answer) from the largest answer down, each answer with the
+    largest nudge first."""
+    for answer in range(32, 17, -1):
+        for nudge in range(min(answer, 30), min(answer, 24) - 1, -1):
+            yield nudge, answer
 
 
 def hint_layout(sc):
     """The hint board's bands, each as tall as its family's longest words in
     the longest language need (the fonts as large as the whole board
-    allows), stacked from under the heading down; the board's close
-    control beside its heading."""
+    allows: every family's band must fit at once, since a room's close-up,
+    an item's close-up and a lock can all be open when the board is asked
+    for), stacked from under the heading down; the board's close control
+    beside its heading."""
     frame = sc.objects.get("HintCI_Items[0]")
     if frame is None:
         return
     close = next((c for c in frame.get("children", []) if "PushButton_Close_CI_Hint" in c.get("on_tap", [])), None)
     if close is not None:
-        close["pos"] = [436, 670]
+        close["pos"] = [436, 700]
+    heading = sc.objects.get("HintCI_Items title")
+    if heading is not None:
+        heading["pos"], heading["size"] = [-20, 710], [700, 100]
     pages = {}  # family -> [page object]
     for c in frame.get("children", []):
         g = c["name"].split("[")[0]
@@ -170,28 +192,30 @@ def hint_layout(sc):
     def texts(key):
         return [(lang, t[key]) for lang, t in tables.items() if key in t]
 
-    def part_heights(family, size):
-        """family -> {part: height} at nudge size `size`."""
+    def part_heights(family, sizes):
+        """{part: height} of a family's band at these type sizes."""
         out = {}
-        for part, d, _ in HINT_PARTS:
+        for part, _ in HINT_PARTS:
             if part == "rule":
                 out[part] = 3
                 continue
             keys = [sc.objects["%s %s" % (p["name"], part)]["visual"]["text_key"] for p in pages[family]]
-            out[part] = max(max(textfit.height(texts(k), size + d, HINT_TEXT_W) for k in keys), size + d + 8)
+            out[part] = max(max(textfit.height(texts(k), sizes[part], HINT_TEXT_W) for k in keys), sizes[part] + 8)
         return out
 
     def band(heights):
-        return sum(heights[p] + gap for p, _, gap in HINT_PARTS) + HINT_PAD
+        return sum(heights[p] + gap for p, gap in HINT_PARTS) + HINT_PAD
 
     order = [f for f in HINT_ORDER if f in pages]
     room = HINT_TOP - HINT_BOTTOM - HINT_GAP * (len(order) - 1)
-    size = 30
-    while size > 18:
-        heights = {f: part_heights(f, size) for f in order}
+    found = None
+    for nudge, answer in hint_size_choices():
+        sizes = {f: hint_part_sizes(f, nudge, answer) for f in order}
+        heights = {f: part_heights(f, sizes[f]) for f in order}
+        found = sizes, heights
         if sum(band(heights[f]) for f in order) <= room:
             break
-        size -= 1
+    sizes, heights = found
     # What is left over goes to the bands evenly, below their words.
     spare = (room - sum(band(heights[f]) for f in order)) // max(1, len(order))
     top = HINT_TOP
@@ -200,7 +224,7 @@ def hint_layout(sc):
         for p in pages[f]:
             p["pos"], p["size"] = [0, top - h / 2], [HINT_PAGE_W, h]
             y = h / 2
-            for part, d, gap in HINT_PARTS:
+            for part, gap in HINT_PARTS:
                 y -= gap
                 ph = heights[f][part]
                 o = sc.objects["%s %s" % (p["name"], part)]
@@ -209,7 +233,7 @@ def hint_layout(sc):
                     o["size"] = [HINT_TEXT_W - 40, 3]
                 else:
                     o["size"] = [HINT_TEXT_W, ph]
-                    o["visual"]["font_size"] = size + d
+                    o["visual"]["font_size"] = sizes[f][part]
                 y -= ph
         top -= h + HINT_GAP
 

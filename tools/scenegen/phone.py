@@ -348,6 +348,14 @@ def veiled(sc, panel, pos, size, sheet_pos, sheet_size, sheet):
         panel.setdefault("children", []).insert(0, o)
 
 
+# The result room's two rows of items: each base with its mark under it (a
+# word at phone-readable size, room for two lines), the chest of the grade
+# below them with its words on a band over its lid.
+RESULT_LEFT, RESULT_STEP, RESULT_ROWS = -420, 210, (330, 80)
+RESULT_MARK = (-120, (206, 80))  # under the item's middle; box
+RESULT_CHEST_Y = -342
+
+
 def result_layout(sc):
     """The result room, between the upper bar and the item bar: the success
     banner, the ten items on their bases in two rows (each shows its
@@ -369,7 +377,7 @@ def result_layout(sc):
     put(1, (0, 570), (760, 190), "banner")
     put(2, (0, 445), (900, 60))
     for n in range(1, 11):
-        x, y = -380 + 190 * ((n - 1) % 5), 345 - 165 * ((n - 1) // 5)
+        x, y = RESULT_LEFT + RESULT_STEP * ((n - 1) % 5), RESULT_ROWS[(n - 1) // 5]
         put(10 + n, (x, y), (160, 160), "item_base")
         for slot in (20 + n, 30 + n):
             o = put(slot, (x, y), (140, 140))
@@ -379,7 +387,7 @@ def result_layout(sc):
                 if art:
                     o["visual"] = {"picture": "art/png/items/item%02d_%s.png" % (n, look)}
     for slot in (3, 4, 5):
-        put(slot, (0, -200), (330, 268), "grade_%d" % (slot - 2))
+        put(slot, (0, RESULT_CHEST_Y), (330, 268), "grade_%d" % (slot - 2))
     # Either side of the down arrow's place, which the escape hides.
     leave = put(10, (-380, -450), (MIN, MIN))
     if leave is not None:

@@ -16,6 +16,7 @@ INK = "#3a2410"
 
 def place(sc):
     title_heading(sc)
+    title_banner_choices(sc)
     opening(sc)
     escape_covers(sc)
     escape_pieces(sc)
@@ -31,6 +32,19 @@ def title_heading(sc):
     sc.roots.remove(heading)
     heading["pos"], heading["size"] = [0, 4], [760, 180]
     ribbon.setdefault("children", []).append(heading)
+
+
+def title_banner_choices(sc):
+    """The title's banner choices lie under the studio's card, as the music
+    and sound switches do, and come into view with the title itself. The card
+    takes no taps, so they answer a tap at any time just as before."""
+    splash, controls = sc.objects.get("Loading_ZervaLogo[0]"), sc.objects.get("Controls")
+    if sc.name != "TitleScene" or splash is None or controls is None:
+        return
+    if splash not in sc.roots or controls not in sc.roots or splash.get("blocks_taps"):
+        return
+    sc.roots.remove(controls)
+    sc.roots.insert(sc.roots.index(splash), controls)
 
 
 def opening(sc):
@@ -112,6 +126,10 @@ TYPE_SIZES = {
 }
 
 
+# The result's Real and Copy marks under the items.
+RESULT_MARK_TYPE = 32
+
+
 # The words on the wide red buttons of the title and the endings.
 BUTTON_TYPE = {"ui.continue": 34, "ui.banner_top.on": 30, "ui.banner_top.off": 30, "ui.banner_bottom.on": 30,
                "ui.banner_bottom.off": 30}
@@ -133,12 +151,20 @@ def type_sizes(sc):
         o = sc.objects.get(name)
         if o is not None:
             o["visual"]["font_size"] = size
+    from .phone import RESULT_MARK
     for n in range(1, 11):
         for v in "AB":
             o = sc.objects.get("Result item %02d %s" % (n, v))
             if o is not None:
-                o["visual"]["font_size"] = 22
-                o["size"] = [190, 56]
+                o["visual"]["font_size"] = RESULT_MARK_TYPE
+                o["pos"], o["size"] = [0, RESULT_MARK[0]], list(RESULT_MARK[1])
+                # A dark tag under the word, so that the marks of neighbours
+                # read apart and gold reads on the stone.
+                slot = sc.objects["map8_1[%d]" % (n + (20 if v == "A" else 30))]
+                tag = {"name": o["name"] + " tag", "pos": [0, RESULT_MARK[0]], "size": [196, 48],
+                       "visual": {"shape": "rect", "fill": "#120c08c0", "line": "#00000000"}}
+                sc.objects[tag["name"]] = tag
+                slot["children"].insert(slot["children"].index(o), tag)
     credits(sc)
     for o in sc.objects.values():
         if o["name"].endswith(" words") and o.get("visual", {}).get("font_size") == 22:
