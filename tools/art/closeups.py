@@ -28,6 +28,53 @@ def wall(kind, seed):
     return d
 
 
+def gear(doc, cx, cy, r, teeth):
+    pts = []
+    for i in range(teeth * 2):
+        a = math.pi * i / teeth
+        rr = r if i % 2 == 0 else r * 0.86
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return g([poly(pts, fill=iron(doc), stroke=INK, stroke_width=6),
+              circle(cx, cy, r * 0.6, fill=IRON[1], stroke=INK, stroke_width=5),
+              circle(cx, cy, r * 0.16, fill=gold(doc), stroke=INK, stroke_width=5)] +
+             [path(f"M{n(cx)},{n(cy)} L{n(cx + r * 0.6 * math.cos(math.radians(a)))},"
+                   f"{n(cy + r * 0.6 * math.sin(math.radians(a)))}", stroke=INK, stroke_width=12)
+              for a in range(15, 360, 60)])
+
+
+def switch_top():
+    """The switch room's top wall seen close: brick under the vault, the
+    riveted iron beam the plaques hang from, the tops of the two great gears
+    of the works and the rod between them, and high in the corner a brick
+    worked loose, the hollow behind it where something small could hide."""
+    d = wall("switch", 19)
+    d.add(path(f"M0,0 L{CW},0 L{CW},150 Q{CW / 2},40 0,150Z", fill="#000", opacity=0.55))
+    # the hollow of the loose brick, top left, and the brick on the beam
+    d.add(rect(35, 130, 260, 240, rx=10, fill="#0c0706", stroke=INK, stroke_width=5))
+    d.add(poly([(35, 130), (295, 130), (267, 160), (63, 160)], fill="#000", opacity=0.5))
+    d.add(halo(d, 165, 260, 150, "#e8c890", "hollowlight", 0.22))
+    # the beam across the wall, with its rivets
+    d.add(rect(0, 420, CW, 76, fill=iron(d), stroke=INK, stroke_width=6))
+    d.add(rect(0, 490, CW, 10, fill="#000", opacity=0.35))
+    for x in range(40, CW, 110):
+        d.add(rivet(d, x, 458, 11))
+    d.add(g([rect(300, 372, 140, 50, rx=6, fill="#8a3a22", stroke=INK, stroke_width=4),
+             rect(300, 372, 140, 8, fill="#fff", opacity=0.12)], transform="rotate(-6 370 397)"))
+    # the chains the plaques hang by, running up to the beam
+    for x in (560, 760):
+        for k in range(5):
+            d.add(ellipse(x, 520 + k * 34, 8 if k % 2 else 5, 17, fill="none", stroke=IRON[3], stroke_width=6))
+    # the works below: the tops of the two gears and the rod between them
+    d.add(rect(180, 1010, 600, 30, fill=iron(d), stroke=INK, stroke_width=4))
+    d.add(gear(d, 170, 1160, 250, 16))
+    d.add(gear(d, 820, 1180, 190, 12))
+    for x in (0, CW - 46):
+        d.add(rect(x, 0, 46, CH, fill=iron(d), stroke=INK, stroke_width=5))
+        for y in range(560, CH, 130):
+            d.add(rivet(d, x + 23, y, 8))
+    return d
+
+
 def recess(kind, seed):
     """Looking into the hollow behind a slid wall slab: the slab's frame
     at the edges, the hollow's ceiling, sides and floor in shadow, its back
@@ -102,10 +149,40 @@ def lock_plate(kind):
             for c in range(3):
                 x, y = 200 + c * 280, 250 + r * 300
                 d.add(rect(x - 100, y - 130, 200, 260, rx=16, fill=IRON[0], stroke=INK, stroke_width=3, opacity=0.7))
+    elif kind == "wheels":
+        # the lock's works under its code plate: the bolt bar the wheels
+        # draw back, its two bolts run out into the frame, held in staples
+        y = 880
+        d.add(rect(70, y - 30, 56, 60, rx=8, fill=IRON[0], stroke=INK, stroke_width=4))
+        d.add(rect(CW - 126, y - 30, 56, 60, rx=8, fill=IRON[0], stroke=INK, stroke_width=4))
+        d.add(rect(96, y - 20, CW - 192, 40, rx=10, fill=iron(d), stroke=INK, stroke_width=5))
+        d.add(rect(104, y - 16, CW - 208, 8, rx=4, fill="#fff", opacity=0.15))
+        for x in (230, CW / 2 - 60, CW / 2 + 60, CW - 230):
+            d.add(rect(x - 24, y - 32, 48, 64, rx=6, fill=IRON[2], stroke=INK, stroke_width=4))
+            d.add(rivet(d, x, y - 20, 6))
+            d.add(rivet(d, x, y + 20, 6))
+        d.add(circle(CW / 2, y, 34, fill=gold(d), stroke=INK, stroke_width=5))
+        d.add(circle(CW / 2, y, 14, fill=GOLD[0], stroke=INK, stroke_width=3))
     elif kind == "lever":
         # a dark recess the moon lever stands in
         d.add(rect(CW / 2 - 300, 260, 600, 720, rx=40, fill=IRON[0], stroke=INK, stroke_width=4, opacity=0.8))
     d.add(crown_emblem(d, CW / 2, CH - 120, 110, gold(d), 4))
+    return d
+
+
+# The part of the switch lock's face that holds the nine switches, cut out
+# of the face itself (face pixels x 95-865, y 176-1100, the crown at its foot too): the board the live
+# switches stand on, laid over the face while the lock is shut. Beneath it
+# the face shows the switches as the lock was opened.
+SWITCH_BOARD = (95, 176, 865, 1100)
+
+
+def switch_board():
+    face = lock_plate("switches")
+    x0, y0, x1, y1 = SWITCH_BOARD
+    d = Doc(x1 - x0, y1 - y0)
+    d.defs = dict(face.defs)
+    d.add(g(face.body, transform=f"translate({-x0} {-y0})"))
     return d
 
 
@@ -284,6 +361,7 @@ def entries():
     for kind, seed in (("room1", 31), ("room2", 32), ("room3", 33), ("room4", 34)):
         yield (f"closeups/recess_{kind}", recess(kind, seed),
                f"looking into the hollow behind {kind}'s slid wall slab (960x1200)")
+    yield "closeups/switch_top", switch_top(), "the switch room's top wall seen close: beam, gears, a loose brick's hollow"
     yield "closeups/box_inside", box_inside("wood"), "looking into an open wooden chest, red lining"
     yield "closeups/keybox_inside", box_inside("key"), "looking into an open key box, the crowned-key emblem"
     yield "closeups/ironbox_inside", box_inside("iron"), "looking into an open iron box, blue lining"
@@ -291,6 +369,8 @@ def entries():
     yield "closeups/lock_codepanel", code_panel(), "the iron plate a lock's wheels sit on (940x560)"
     yield "closeups/lock_lever", lock_plate("lever"), "the lever lock's face, a round window for the moon"
     yield "closeups/lock_switches", lock_plate("switches"), "the switch lock's face, nine places for switches"
+    yield ("closeups/lock_switchboard", switch_board(),
+           "the switch lock's nine places, cut from its face: the board the switches stand on")
     yield "clues/coin", coin(), "a gold coin"
     yield "clues/jar", jar(), "a clay jar with a round plate for a mark"
     yield "clues/compass_rose", compass_rose(), "a compass rose, north marked by a crown"

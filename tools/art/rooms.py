@@ -159,30 +159,151 @@ def box_room(view):
                       stroke=IRON[2], stroke_width=12),
                  ellipse(900, 962, 70, 12, fill=WOOD[1], stroke=INK, stroke_width=3)]))
     elif view == 2:
-        for i, x in enumerate((120, 240, 840, 960)):
-            d.add(g([rect(x - 60, 960, 120, 200, rx=30, fill=wood(d), stroke=INK, stroke_width=4),
-                     rect(x - 60, 990, 120, 16, fill=iron(d), stroke=INK, stroke_width=2),
-                     rect(x - 60, 1110, 120, 16, fill=iron(d), stroke=INK, stroke_width=2)]))
+        d.add(cellar_wall(d))
     elif view == 3:
-        for x in (140, 900):
-            d.add(rect(x - 20, 320, 40, 600, fill=wood(d), stroke=INK, stroke_width=3))
-            for y in range(360, 900, 90):
-                d.add(path(f"M{x - 20},{y} L{x - 80},{y + 20}", stroke=IRON[3], stroke_width=6))
+        d.add(guard_wall(d))
     else:
-        d.add(g([rect(760, 980, 240, 120, fill=wood(d), stroke=INK, stroke_width=4),
-                 circle(800, 1120, 40, fill=wood(d), stroke=INK, stroke_width=4),
-                 circle(960, 1120, 40, fill=wood(d), stroke=INK, stroke_width=4),
-                 rect(90, 900, 180, 260, fill=wood(d), stroke=INK, stroke_width=4),
-                 path("M90,900 L270,1160 M270,900 L90,1160", stroke=INK, stroke_width=4)]))
+        d.add(loading_wall(d))
     d.add(torch(d, W / 2, 300))
     d.add(flagstones(d, 500 + view, light=STONE[2], dark=STONE[0], key="floor_d"))
     del rnd
     return d
 
 
+def barrel_end(doc, cx, cy, r):
+    """A barrel lying down, seen end on: its head, staves and hoops."""
+    out = [circle(cx, cy, r, fill=wood(doc), stroke=INK, stroke_width=5),
+           circle(cx, cy, r * 0.86, fill="none", stroke=IRON[2], stroke_width=r * 0.12),
+           circle(cx, cy, r * 0.62, fill=WOOD[1], stroke=INK, stroke_width=3)]
+    for k in (-1, 0, 1):
+        out.append(path(f"M{n(cx - r * 0.6)},{n(cy + k * r * 0.3)} L{n(cx + r * 0.6)},{n(cy + k * r * 0.3)}",
+                        stroke=INK, stroke_width=2, opacity=0.5))
+    return g(out)
+
+
+def cellar_wall(doc):
+    """The box room's cellar wall: a great tun in a stone arch, the king's
+    crown burnt into its head, and racks of barrels either side."""
+    out = [path(fixtures.arch_d(330, 560, 420, 620), fill="#0c0908", stroke=INK, stroke_width=6),
+           fixtures.arch_frame(doc, 330, 560, 420, 620, 40, seed=806)]
+    out.append(rect(350, 1110, 380, 70, fill=wood(doc), stroke=INK, stroke_width=4))
+    out.append(barrel_end(doc, 540, 900, 190))
+    out.append(g(crown_emblem(doc, 540, 930, 150, GOLD[0], 3, stroke=INK), opacity=0.8))
+    out.append(path("M540,1090 L540,1130", stroke=IRON[2], stroke_width=16))
+    for x0 in (70, 820):
+        out.append(rect(x0 - 10, 1150, 210, 30, fill=wood(doc), stroke=INK, stroke_width=3))
+        for cx, cy in ((x0 + 45, 1090), (x0 + 145, 1090), (x0 + 95, 990)):
+            out.append(barrel_end(doc, cx, cy, 52))
+    for x0 in (90, 830):
+        out.append(rect(x0, 620, 170, 18, fill=wood(doc), stroke=INK, stroke_width=3))
+        for k in range(3):
+            out.append(path(f"M{x0 + 28 + k * 56},{620} l-12,-70 l24,0Z", fill=["#3a5a3a", "#5a2a2a", "#3a3a5a"][k],
+                            stroke=INK, stroke_width=3))
+    return g(out)
+
+
+def guard_wall(doc):
+    """The box room's guard wall: halberds on their racks, a round shield
+    with the king's crown over two crossed swords, a bench below."""
+    out = []
+    for x in (140, 940):
+        out.append(rect(x - 22, 340, 44, 620, fill=wood(doc), stroke=INK, stroke_width=3))
+        for k, y in enumerate((400, 560, 720)):
+            sx = x + (70 if x < W / 2 else -70)
+            out.append(path(f"M{sx},{y - 40} L{sx},{y + 560 - k * 120}", stroke=WOOD[1], stroke_width=12))
+            blade = (f"M{sx},{y - 120} L{sx + 16},{y - 40} L{sx + 52},{y - 30} Q{sx + 60},{y + 10} "
+                     f"{sx + 40},{y + 30} L{sx},{y + 10} L{sx - 16},{y - 40}Z")
+            flip = "" if x < W / 2 else f" translate({2 * sx} 0) scale(-1 1)"
+            out.append(path(blade, fill=iron(doc), stroke=INK, stroke_width=3, transform=flip.strip() or None))
+            out.append(path(f"M{x - 22},{y} L{sx},{y}", stroke=IRON[3], stroke_width=8))
+    for a in (-35, 35):
+        out.append(g([rect(530, 420, 20, 440, fill=iron(doc), stroke=INK, stroke_width=3),
+                      rect(490, 760, 100, 18, rx=6, fill=gold(doc), stroke=INK, stroke_width=3),
+                      rect(528, 778, 24, 80, fill=WOOD[1], stroke=INK, stroke_width=3)],
+                     transform=f"rotate({a} 540 640)"))
+    out.append(circle(540, 640, 170, fill=ROYAL_RED[1], stroke=INK, stroke_width=6))
+    out.append(circle(540, 640, 150, fill="none", stroke=GOLD[2], stroke_width=10))
+    for k in range(12):
+        a = math.radians(k * 30)
+        out.append(circle(540 + 160 * math.cos(a), 640 + 160 * math.sin(a), 7, fill=GOLD[3], stroke=INK,
+                          stroke_width=2))
+    out.append(g(crown_emblem(doc, 540, 700, 170, gold(doc), 4)))
+    out.append(rect(300, 1050, 480, 36, fill=wood(doc), stroke=INK, stroke_width=4))
+    for x in (330, 720):
+        out.append(rect(x, 1086, 30, 94, fill=WOOD[1], stroke=INK, stroke_width=3))
+    return g(out)
+
+
+def loading_wall(doc):
+    """The box room's loading wall: a barred window high up with the night
+    and the moon outside, crates and sacks stacked under it, a ladder, the
+    hand cart."""
+    out = [rect(380, 470, 320, 300, rx=12, fill=lin(doc, "night_w", [(0, NIGHT[2]), (1, NIGHT[0])]),
+                stroke=INK, stroke_width=6),
+           circle(620, 540, 40, fill="#f4ecc8"), circle(604, 532, 40, fill=NIGHT[1], opacity=0.0)]
+    for x, y in ((430, 700), (470, 520), (640, 640)):
+        out.append(circle(x, y, 5, fill="#fff8d0"))
+    for x in range(420, 700, 56):
+        out.append(rect(x - 7, 470, 14, 300, fill=iron(doc), stroke=INK, stroke_width=2))
+    out.append(rect(360, 450, 360, 32, fill=STONE[4], stroke=INK, stroke_width=4))
+    out.append(rect(360, 760, 360, 40, fill=STONE[4], stroke=INK, stroke_width=4))
+    for x, y, w, h in ((90, 1000, 200, 180), (130, 840, 160, 160), (310, 1060, 150, 120)):
+        out.append(g([rect(x, y, w, h, fill=wood(doc), stroke=INK, stroke_width=4),
+                      path(f"M{x},{y} L{x + w},{y + h} M{x + w},{y} L{x},{y + h}", stroke=INK, stroke_width=4),
+                      rect(x, y, w, h, fill="none", stroke=WOOD[1], stroke_width=10)]))
+    for cx in (520, 610):
+        out.append(path(f"M{cx - 50},1180 Q{cx - 60},1090 {cx - 24},1070 L{cx - 14},1040 L{cx + 14},1040 "
+                        f"L{cx + 24},1070 Q{cx + 60},1090 {cx + 50},1180Z", fill="#b09a70", stroke=INK,
+                        stroke_width=4))
+    for x in (860, 960):
+        out.append(path(f"M{x},400 L{x + 40},1170", stroke=WOOD[1], stroke_width=16))
+    for k in range(9):
+        y = 460 + k * 82
+        x = 860 + (y - 400) * 40 / 770
+        out.append(path(f"M{n(x)},{y} L{n(x + 100)},{y}", stroke=WOOD[2], stroke_width=12))
+    out.append(g([rect(700, 1000, 240, 100, fill=wood(doc), stroke=INK, stroke_width=4),
+                  circle(740, 1130, 40, fill=wood(doc), stroke=INK, stroke_width=4),
+                  circle(900, 1130, 40, fill=wood(doc), stroke=INK, stroke_width=4),
+                  path("M700,1020 L600,980", stroke=WOOD[1], stroke_width=12)]))
+    return g(out)
+
+
 GATE_ITEM = {9: 6, 10: 7, 11: 8, 12: 9}
 GATE_COLOUR = {9: ROYAL_BLUE, 10: ("#2a0e3e", "#5a2a7a", "#8a5ab0"), 11: ("#0e2e2a", "#1e5a52", "#4a8a80"),
-               12: ("#3e2a0e", "#7a5a1e", "#b08a4a")}
+               12: ("#3e0e16", "#7a1e2e", "#b04a5a")}
+
+
+def ring_emblem(doc, x, y, size, colour):
+    """The ring's sign on its shield: an open band under a signet plate
+    bearing a crown, so it reads as a ring and never as a filled pot."""
+    band = size * 0.11
+    rx, ry = size * 0.3, size * 0.27
+    cy = y + size * 0.12
+    top = cy - ry
+    return g([ellipse(x, cy, rx, ry, fill="none", stroke=INK, stroke_width=band + 6),
+              ellipse(x, cy, rx, ry, fill="none", stroke=colour, stroke_width=band),
+              ellipse(x, top - size * 0.02, size * 0.2, size * 0.12, fill=colour, stroke=INK, stroke_width=4),
+              g(crown_emblem(doc, x, top - size * 0.04, size * 0.22, INK, 0, tips=False, stroke="none"),
+                opacity=0.75)])
+
+
+def shield(doc, num, cx, top, w):
+    """The carved shield of a gate room's treasure: its colour, a gold
+    border and the treasure's sign."""
+    deep, body, light = GATE_COLOUR[num]
+    k = w / 220
+    h = 240 * k
+
+    def outline(inset):
+        x0, x1, y0 = cx - w / 2 + inset, cx + w / 2 - inset, top + inset
+        y1 = top + 130 * k
+        return (f"M{n(x0)},{n(y0)} L{n(x1)},{n(y0)} L{n(x1)},{n(y1)} Q{n(x1)},{n(top + 210 * k)} "
+                f"{n(cx)},{n(top + h - inset)} Q{n(x0)},{n(top + 210 * k)} {n(x0)},{n(y1)}Z")
+    size = 170 * k
+    sign = (ring_emblem(doc, cx, top + 112 * k, size, GOLD[3]) if GATE_ITEM[num] == 9
+            else item_emblem(doc, GATE_ITEM[num], cx, top + 112 * k, size, GOLD[3]))
+    return g([path(outline(0), fill=body, stroke=INK, stroke_width=5),
+              path(outline(18 * k), fill="none", stroke=GOLD[3], stroke_width=4), sign])
 
 
 def gate_room(num):
@@ -194,12 +315,13 @@ def gate_room(num):
             y = 170 + k * 44
             d.add(ellipse(x, y, 12 if k % 2 else 7, 22, fill="none", stroke=IRON[3], stroke_width=7))
         d.add(rect(x - 30, 700, 60, 24, fill=iron(d), stroke=INK, stroke_width=3))
-    deep, body, light = GATE_COLOUR[num]
-    d.add(g([path(f"M{W / 2 - 110},120 L{W / 2 + 110},120 L{W / 2 + 110},250 Q{W / 2 + 110},330 {W / 2},360 "
-                  f"Q{W / 2 - 110},330 {W / 2 - 110},250Z", fill=body, stroke=INK, stroke_width=5),
-             path(f"M{W / 2 - 92},138 L{W / 2 + 92},138 L{W / 2 + 92},248 Q{W / 2 + 92},314 {W / 2},340 "
-                  f"Q{W / 2 - 92},314 {W / 2 - 92},248Z", fill="none", stroke=GOLD[3], stroke_width=4),
-             item_emblem(d, GATE_ITEM[num], W / 2, 232, 170, GOLD[3])]))
+    if num == 12:
+        # The way up to the great hall opens at the top of this wall: the
+        # ring's shield hangs twice, either side of it.
+        for cx in (W / 2 - 250, W / 2 + 250):
+            d.add(shield(d, num, cx, 110, 170))
+    else:
+        d.add(shield(d, num, W / 2, 120, 220))
     d.add(torch(d, 250, 820))
     d.add(torch(d, W - 250, 820))
     d.add(flagstones(d, 700 + num, light="#4a5468", dark="#1e2430", key="floor_b"))
@@ -241,15 +363,25 @@ def switch_room():
     return d
 
 
+def rose_window(doc, cx, cy, r):
+    glass = rad(doc, "rose", [(0, "#ffe9a0", 1), (0.5, ROYAL_BLUE[2], 1), (1, ROYAL_BLUE[0], 1)])
+    inner = r * 0.87
+    return g([circle(cx, cy, r, fill=gold(doc), stroke=INK, stroke_width=5),
+              circle(cx, cy, inner, fill=glass)] +
+             [path(f"M{n(cx)},{n(cy)} L{n(cx + inner * math.cos(math.radians(a)))},"
+                   f"{n(cy + inner * math.sin(math.radians(a)))}", stroke=GOLD[1], stroke_width=5)
+              for a in range(0, 360, 30)] +
+             [circle(cx, cy, r * 0.25, fill=ROYAL_RED[1], stroke=GOLD[1], stroke_width=5)])
+
+
 def great_hall():
     d = base(950, 2, None, 0, course=110)
     # tall red drapes between pillars, gold trim, a rose window
     d.add(path(f"M0,0 L{W},0 L{W},120 Q{W / 2},-20 0,120Z", fill="#000", opacity=0.6))
-    d.add(g([circle(W / 2, 210, 120, fill=gold(d), stroke=INK, stroke_width=5),
-             circle(W / 2, 210, 104, fill=rad(d, "rose", [(0, "#ffe9a0", 1), (0.5, ROYAL_BLUE[2], 1), (1, ROYAL_BLUE[0], 1)])),
-             ] + [path(f"M{W / 2},210 L{n(W / 2 + 104 * math.cos(math.radians(a)))},{n(210 + 104 * math.sin(math.radians(a)))}",
-                       stroke=GOLD[1], stroke_width=6) for a in range(0, 360, 30)] +
-            [circle(W / 2, 210, 30, fill=ROYAL_RED[1], stroke=GOLD[1], stroke_width=6)]))
+    # Two rose windows high up, either side of the way out of the hall's
+    # top, which opens between them.
+    for cx in (W / 2 - 185, W / 2 + 185):
+        d.add(rose_window(d, cx, 175, 72))
     for x in (0, W - 90):
         d.add(pillar(d, x, 90, 0, FLOOR))
     for x, flip in ((90, False), (W - 90 - 170, True)):

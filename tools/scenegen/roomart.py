@@ -738,6 +738,16 @@ def closeups(sc):
         o = obj(name)
         if o is not None and raster_of(sc, item):
             o["pos"], o["size"], o["visual"] = [x, -60], [300, 300], {"picture": raster_of(sc, item)}
+    # The top wall seen close: its beam and gears, and the medal in the
+    # hollow of a loose brick high in the corner.
+    view = obj("CI_map4[1]")
+    if view is not None and raster_of(sc, "switch_top"):
+        view["visual"] = {"picture": raster_of(sc, "switch_top")}
+        medal = obj("CI_map4[8]")
+        if medal is not None and sc.parent_of(medal["name"]) == view["name"]:
+            # the hollow's middle, face pixels (165, 250) of 960 x 1200
+            medal["pos"] = [round((165 - 480) * view["size"][0] / 960.0, 1),
+                            round((600 - 250) * view["size"][1] / 1200.0, 1)]
     view = obj("CI_map4[7]")
     if view is not None and raster_of(sc, "ironbox_inside"):
         view["visual"] = {"picture": raster_of(sc, "ironbox_inside")}
@@ -898,17 +908,69 @@ def locks(sc):
             sc.objects[shown["name"]] = shown
             kids = view.setdefault("children", [])
             kids.insert(kids.index(panel), shown)
+        elif n <= 6 and view is not None and raster_of(sc, "lock_codepanel"):
+            # The box locks' wheels sit in the view itself: the same iron
+            # plate lies under them, drawn as part of the face.
+            plate = {"name": "%s[1] code plate" % g, "pos": [0, 0], "size": [940, 560],
+                     "visual": {"picture": raster_of(sc, "lock_codepanel")}}
+            kids = view.setdefault("children", [])
+            first = next((k for k, o in enumerate(kids) if re.match(r"Ans\d\dbutton_0\[", o["name"])), len(kids))
+            sc.objects[plate["name"]] = plate
+            kids.insert(first, plate)
         wheel_row(sc, n)
-    # The switch lock's face has its places three by three; a switch and
-    # its two other looks stand in each (the places are 280 apart across
-    # and 300 down the 960 x 1200 face, drawn here 980 x 1380).
-    panel = obj("CI_Ans13[3]")
+    switch_lock(sc)
+
+
+# The switch lock's face (960 x 1200) is drawn 980 x 1380 in its view.
+FACE_X, FACE_Y = 980 / 960.0, 1380 / 1200.0
+
+
+def face_box(x0, y0, x1, y1):
+    """A box of face pixels as (pos, size) in the lock's view."""
+    return ([round((x0 + x1 - 960) / 2 * FACE_X, 1), round((1200 - y0 - y1) / 2 * FACE_Y, 1)],
+            [round((x1 - x0) * FACE_X, 1), round((y1 - y0) * FACE_Y, 1)])
+
+
+def switch_lock(sc):
+    """The switch lock's face has its places three by three; a switch and
+    its two other looks stand in each (the places are 280 apart across and
+    300 down the face). The switches stand on their board ([3], cut from
+    the face), which the logic puts away with them once the lock is open;
+    under the board the face then shows the switches as they opened it,
+    one to eight off and the ninth on, with the open lock's mark."""
+    obj = sc.objects.get
+    panel, view = obj("CI_Ans13[3]"), obj("CI_Ans13[1]")
+    board = raster_of(sc, "lock_switchboard")
+    if panel is not None and board:
+        panel["pos"], panel["size"] = face_box(95, 176, 865, 1100)
+        panel["visual"] = {"picture": board}
+    places = []
     for k in range(9):
         r, c = divmod(k, 3)
-        x = (200 + 280 * c - 480) * 980 / 960.0
+        x = (200 + 280 * c - 480) * FACE_X
         # a little low in its place, clear of the close control above
-        y = (600 - 250 - 300 * r) * 1380 / 1200.0 - (panel["pos"][1] if panel else 0) - 30
+        y = (600 - 250 - 300 * r) * FACE_Y - 30
+        places.append((round(x, 1), round(y, 1)))
         for look in (0, 10, 20):
             o = obj("Ans13button_0[%d]" % (k + look))
             if o is not None:
-                o["pos"], o["size"] = [round(x, 1), round(y, 1)], [160, 220]
+                o["pos"] = [places[k][0], round(y - (panel["pos"][1] if panel else 0), 1)]
+                o["size"] = [160, 220]
+    on, off, mark = raster_of(sc, "switch_1"), raster_of(sc, "switch_2"), raster_of(sc, "lockpanel_open")
+    if panel is None or view is None or not (board and on and off and mark):
+        return
+    kids = view.setdefault("children", [])
+    opened = {"name": "CI_Ans13[1] opened", "pos": [0, 0], "size": [0, 0],
+              "children": [{"name": "CI_Ans13[1] opened switch %d" % (k + 1), "pos": list(p), "size": [160, 220],
+                            "visual": {"picture": on if k == 8 else off}} for k, p in enumerate(places)]}
+    # the open lock's mark over the crown at the foot of the face
+    opened["children"].append({"name": "CI_Ans13[1] opened mark", "pos": [0, -505], "size": [140, 140],
+                               "visual": {"picture": mark}})
+    for o in [opened] + opened["children"]:
+        sc.objects[o["name"]] = o
+    kids.insert(kids.index(panel), opened)
+    # The lock's name is written over the board's top edge.
+    title = obj("CI_Ans13[1] title")
+    if title in kids:
+        kids.remove(title)
+        kids.insert(kids.index(panel) + 1, title)
