@@ -321,24 +321,35 @@ void Painter::cache(const std::string& file, SDL_Texture* t) {
   bytes_ += size_t(w) * size_t(h) * 4;
 }
 
+// The overlays are steps of the frame like the scene's objects, written
+// after them: what stands (a banner) is composed with the screen beneath it
+// and costs nothing more per frame.
 void Painter::fill(const SDL_FRect& r, Color c) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer_, &r);
+  Step s;
+  s.kind = Step::Kind::Fill;
+  s.color = {c.r, c.g, c.b, c.a};
+  s.dst = r;
+  add(s);
 }
 
 void Painter::outline(const SDL_FRect& r, Color c) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderDrawRectF(renderer_, &r);
+  // The corners SDL_RenderDrawRectF draws through.
+  const float x1 = r.x + r.w - 1, y1 = r.y + r.h - 1;
+  const SDL_FPoint corners[5] = {{r.x, r.y}, {x1, r.y}, {x1, y1}, {r.x, y1}, {r.x, r.y}};
+  Step s;
+  s.kind = Step::Kind::Lines;
+  s.color = {c.r, c.g, c.b, c.a};
+  s.dst = r;
+  s.first = static_cast<uint32_t>(list_.points.size());
+  s.count = 5;
+  list_.points.insert(list_.points.end(), corners, corners + 5);
+  add(s);
 }
 
 bool Painter::image(const std::string& file, const SDL_FRect& box) {
   SDL_Texture* t = picture(file);
   if (!t) return false;
-  SDL_SetTextureAlphaMod(t, 255);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  copy(t, box, 0);
+  addCopy(t, box, 0, 255, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -347,9 +358,7 @@ void Painter::text(const std::string& s, int size, Color c, const SDL_FRect& box
   int wrap = box.w > 8 ? static_cast<int>(box.w) - 4 : 0;
   SDL_Texture* t = textTexture(s, size, c, wrap, w, h);
   if (!t) return;
-  SDL_SetTextureAlphaMod(t, 255);
-  SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, float(w), float(h)};
-  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  addCopy(t, {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, float(w), float(h)}, 0, 255, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::copy(SDL_Texture* t, const SDL_FRect& dst, double rotation) {
@@ -936,8 +945,7 @@ void Painter::drawNames(Engine& engine) {
     if (!t) continue;
     SDL_FRect bg{float(p.left), float(p.top), float(w + 4), float(h)};
     fill(bg, {0, 0, 0, 170});
-    SDL_FRect dst{float(p.left + 2), float(p.top), float(w), float(h)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    addCopy(t, {float(p.left + 2), float(p.top), float(w), float(h)}, 0, 255, SDL_BLENDMODE_BLEND);
   }
 }
 
@@ -1030,6 +1038,9 @@ void Painter::draw(Engine& engine) {
   }
   if (list_.fadeEnd == SIZE_MAX) list_.fadeEnd = list_.steps.size();
   if (list_.familyEnd == SIZE_MAX) list_.familyEnd = list_.steps.size();
+  // Over the scene: the objects' names (with --debug), then the adverts.
+  if (engine.options().debugNames) drawNames(engine);
+  if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
   present();
   trim();  // keeps what this frame drew
   ++frame_;
@@ -1039,8 +1050,6 @@ void Painter::draw(Engine& engine) {
     readLater(engine);
     readyNext(engine);
   }
-  if (engine.options().debugNames) drawNames(engine);
-  if (engine.adService()) engine.adService()->draw(*this, scene.width, scene.height, engine.locale());
 }
 
 bool Painter::screenshot(Engine& engine, const std::string& file, std::string& error) {

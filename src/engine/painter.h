@@ -40,7 +40,8 @@ class Painter {
   void draw(Engine& engine);
   bool screenshot(Engine& engine, const std::string& file, std::string& error);
 
-  // Helpers for overlays (adverts).
+  // Helpers for overlays (adverts), called while draw() writes the frame's
+  // steps: each adds its step after the scene's.
   void fill(const SDL_FRect& r, Color c);
   void outline(const SDL_FRect& r, Color c);
   void text(const std::string& s, int size, Color c, const SDL_FRect& box);
