@@ -4,14 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <system_error>
-#include <unordered_map>
 
 namespace kk {
 
@@ -192,14 +193,49 @@ class SaveReader {
     if (depth_ == 1) {
       if (RootValue* r = rootValue()) *r = {Root::Other, {}, 0};
     } else if (depth_ == 2 && inValues_) {
-      auto [at, fresh] = index_.try_emplace(key_, loaded.size());
-      v.name = key_;
-      if (fresh)
+      const size_t hash = std::hash<std::string_view>{}(key_);
+      Slot& slot = slotOf(key_, hash);
+      if (slot.at == 0) {
+        v.name = std::move(key_);
         loaded.push_back(std::move(v));
-      else
-        loaded[at->second] = std::move(v);
+        hashes_.push_back(hash);
+        slot = {static_cast<uint32_t>(hash), static_cast<uint32_t>(loaded.size())};
+        if (loaded.size() * 2 > slots_.size()) grow();
+      } else {
+        v.name = std::move(loaded[slot.at - 1].name);
+        loaded[slot.at - 1] = std::move(v);
+      }
     }
     return true;
+  }
+  // Where each name read so far stands in `loaded`: an open-addressed table
+  // of the names' hashes and places, at most half full, so that a lookup
+  // reads one small array (and a name only where the hashes agree) rather
+  // than chasing a node per name.
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t at = 0;  // the place in `loaded` + 1; 0: empty
+  };
+  Slot& slotOf(std::string_view name, size_t hash) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& s = slots_[i];
+      if (s.at == 0 || (s.hash == static_cast<uint32_t>(hash) && loaded[s.at - 1].name == name)) return s;
+    }
+  }
+  void grow() {
+    slots_.assign(slots_.size() * 2, Slot{});
+    for (size_t k = 0; k < loaded.size(); ++k) {
+      const size_t mask = slots_.size() - 1;
+      size_t i = hashes_[k] & mask;
+      while (slots_[i].at != 0) i = (i + 1) & mask;
+      slots_[i] = {static_cast<uint32_t>(hashes_[k]), static_cast<uint32_t>(k + 1)};
+    }
+  }
+  void forget() {
+    loaded.clear();
+    hashes_.clear();
+    slots_.assign(64, Slot{});
   }
   bool open(Root kind) {
     if (depth_ == 0) {
@@ -208,8 +244,7 @@ class SaveReader {
       if (RootValue* r = rootValue()) *r = {kind, {}, 0};
       if (rootKey_ == "values" && kind == Root::Object) {
         // A later "values" replaces an earlier one.
-        loaded.clear();
-        index_.clear();
+        forget();
         inValues_ = true;
       }
     } else if (depth_ == 2 && inValues_) {
@@ -227,7 +262,8 @@ class SaveReader {
   int depth_ = 0;
   bool inValues_ = false;
   std::string rootKey_, key_;
-  std::unordered_map<std::string, size_t> index_;
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  std::vector<size_t> hashes_;  // of the names in `loaded`, for growing the table
 };
 
 }  // namespace

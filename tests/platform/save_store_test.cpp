@@ -151,6 +151,15 @@ TEST(SaveFile, ASaveWrittenByOneRunIsReadByTheNext) {
 // The values come back in the file's order; a key given twice keeps its
 // first place and its last value, as the game has always read it.
 TEST(SaveFile, ValuesKeepTheFileOrderAndTheLastOfATwiceGivenKey) {
+  // Enough keys that the reader's index grows several times while it reads,
+  // each given again (in the reverse order) once all are in.
+  std::string many;
+  std::vector<std::pair<std::string, long long>> manyValues;
+  for (int i = 0; i < 300; ++i) {
+    many += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+    manyValues.emplace_back("k" + std::to_string(i), 1000 + i);
+  }
+  for (int i = 299; i >= 0; --i) many += ", \"k" + std::to_string(i) + "\": " + std::to_string(1000 + i);
   const struct {
     const char* what;
     std::string text;
@@ -164,6 +173,7 @@ TEST(SaveFile, ValuesKeepTheFileOrderAndTheLastOfATwiceGivenKey) {
        {{"y", 2}, {"x", 3}}},
       {"nested objects do not mix in their keys", envelope(R"({"a": {"b": 1, "c": {"d": 2}}, "e": 4})"),
        {{"a", 0}, {"e", 4}}},
+      {"many keys, each given twice", envelope("{" + many + "}"), manyValues},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
