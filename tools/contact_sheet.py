@@ -225,7 +225,8 @@ def room_shots():
 
 
 ESCAPE = ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1", "call PushButton_ExitCheck_Yes"]
-ESCAPE_TIMES = (1, 3, 6, 10, 16, 21, 25, 28)
+# The tunnel at 3 s, then its rocks falling (3.1 to 4.6 s) and lying.
+ESCAPE_TIMES = (1, 3, 3.4, 3.9, 4.3, 4.6, 6, 10, 16, 21, 25, 28)
 # The hint board over the first room's gem lock, paid for by an advert.
 HINT_BOARD = ["wait 3", "tap PushButton_Map1_1_Ans01", "wait 1", "ad rewarded loaded", "tap PushButton_ADCheck_Hints",
               "wait 1", "tap PushButton_ADCheck_Watch", "wait 0.2", "ad rewarded reward", "ad rewarded closed", "wait 2"]

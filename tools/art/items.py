@@ -190,34 +190,47 @@ def _orb(doc, v):
     return body
 
 
+def _ellipse_d(cx, cy, rx, ry):
+    """An ellipse as path data, to cut holes with the even-odd rule."""
+    return (f"M{n(cx - rx)},{n(cy)} a{n(rx)},{n(ry)} 0 1,0 {n(2 * rx)},0 "
+            f"a{n(rx)},{n(ry)} 0 1,0 {n(-2 * rx)},0 Z")
+
+
 def _ring(doc, v):
-    cx, cy = 128, 150
+    """A ring standing on its edge, its plate on top: the hoop is open, so
+    what lies behind it shows through and it never reads as a pot."""
+    cx, cy = 128, 150  # the middle of the hoop
+    rx, ry, hole_rx, hole_ry = 80, 76, 54, 52
     body = []
     fill = gold(doc) if v == "A" else iron(doc)
     dark = GOLD[1] if v == "A" else IRON[1]
-    # band, an ellipse seen from the front and above
-    body.append(ellipse(cx, cy + 10, 86, 70, fill=fill, stroke=INK, stroke_width=LW))
-    body.append(ellipse(cx, cy + 16, 62, 50, fill="#000", opacity=0.0))
-    body.append(ellipse(cx, cy + 16, 62, 50, fill="#1a1410", stroke=INK, stroke_width=3))
-    body.append(ellipse(cx, cy + 24, 62, 42, fill="none", stroke=dark, stroke_width=6,
-                        opacity=0.9))
-    # bezel: a flat round plate on top of the band
-    body.append(ellipse(cx, cy - 62, 60, 34, fill=dark, stroke=INK, stroke_width=LW))
-    body.append(ellipse(cx, cy - 70, 58, 32, fill=fill, stroke=INK, stroke_width=LW))
+    light = GOLD[4] if v == "A" else IRON[4]
+    hoop = _ellipse_d(cx, cy, rx, ry) + " " + _ellipse_d(cx, cy + 4, hole_rx, hole_ry)
+    body.append(path(hoop, fill=fill, fill_rule="evenodd", stroke=INK, stroke_width=LW))
+    # the inside of the hoop, seen below its top: a darker band
+    body.append(path(f"M{cx - hole_rx},{cy + 4} a{hole_rx},{hole_ry} 0 0,1 {2 * hole_rx},0 "
+                     f"a{hole_rx - 4},{hole_ry - 10} 0 0,0 {-2 * (hole_rx)},0 Z",
+                     fill=dark, opacity=0.85))
+    # light along the outer left edge
+    body.append(path(f"M{cx - rx + 10},{cy + 30} a{rx - 10},{ry - 8} 0 0,1 {rx - 20},{-ry + 2}",
+                     fill="none", stroke=light, stroke_width=5, stroke_linecap="round", opacity=0.8))
+    # the plate on top of the hoop
+    py = cy - ry + 6
+    body.append(ellipse(cx, py + 8, 58, 32, fill=dark, stroke=INK, stroke_width=LW))
+    body.append(ellipse(cx, py, 56, 30, fill=fill, stroke=INK, stroke_width=LW))
     if v == "A":
-        body.append(ellipse(cx, cy - 70, 46, 24, fill=GOLD[2], stroke=GOLD[0], stroke_width=2))
+        body.append(ellipse(cx, py, 44, 22, fill=GOLD[2], stroke=GOLD[0], stroke_width=2))
         # crest: a crowned lion, squashed into the plate
         body.append(g(crowned_lion(doc, 0, 0, 30, GOLD[1], GOLD[3], GOLD[4], 2, GOLD[0], 0.9),
-                      transform=f"translate({cx} {cy - 68}) scale(0.95 0.62)"))
+                      transform=f"translate({cx} {py + 2}) scale(0.92 0.58)"))
         for a in range(0, 360, 30):
             r = math.radians(a)
-            body.append(circle(cx + 52 * math.cos(r), cy - 70 + 28 * math.sin(r), 2.5,
-                               fill=GOLD[4]))
+            body.append(circle(cx + 50 * math.cos(r), py + 26 * math.sin(r), 2.5, fill=GOLD[4]))
     else:
-        body.append(ellipse(cx, cy - 70, 46, 24, fill=IRON[2], stroke=IRON[1], stroke_width=2))
-        body.append(path(f"M{cx - 20},{cy - 78} l30,12", stroke="#000", stroke_width=3,
-                         opacity=0.35))
-        body.append(circle(cx + 30, cy - 20, 4, fill="#5a3a20", opacity=0.6))
+        body.append(ellipse(cx, py, 44, 22, fill=IRON[2], stroke=IRON[1], stroke_width=2))
+        body.append(path(f"M{cx - 20},{py - 8} l30,12", stroke="#000", stroke_width=3, opacity=0.35))
+        body.append(circle(cx + 52, cy + 30, 4, fill="#5a3a20", opacity=0.6))
+        body.append(circle(cx - 60, cy + 40, 3, fill="#5a3a20", opacity=0.5))
     return body
 
 

@@ -20,7 +20,9 @@ def place(sc):
     opening(sc)
     escape_covers(sc)
     escape_pieces(sc)
+    escape_rockfall(sc)
     type_sizes(sc)
+    ending_foot(sc)
 
 
 def title_heading(sc):
@@ -110,6 +112,49 @@ def escape_pieces(sc):
         o["pos"], o["size"], o["visual"] = list(pos), list(size), {"picture": path}
 
 
+# The tunnel's rocks break from the ceiling when the logic shows them and
+# fall together onto the floor. They ride on the tunnel's shaking piece,
+# map6_1[0], whose default clip plays as the tunnel is entered (when the two
+# falls are also set going), so they move without a step of their own: the
+# first shows at 1.3 s above the screen's top edge, the second at 1.8 s, both
+# land at about 2.6 s and settle with a small bounce.
+ROCK_RIG = "map6_1[0]"
+ROCK_SLOTS = ("map6_1[3]", "map6_1[4]")
+ROCK_FALL = (0.8, 1347.0, 347.0)  # let go at, height over the floor then, pull (px/s²)
+
+
+def rockfall_keys():
+    """(time, height) of the rocks over where they come to lie."""
+    t0, top, pull = ROCK_FALL
+    land = t0 + (top / pull) ** 0.5
+    keys = [[0, top]]
+    t = t0
+    while t < land:
+        keys.append([round(t, 2), round(top - pull * (t - t0) ** 2, 1)])
+        t += 0.1
+    keys += [[round(land, 2), 0], [round(land + 0.1, 2), 22], [round(land + 0.2, 2), 0], [round(land + 0.26, 2), 6],
+             [round(land + 0.32, 2), 0]]
+    return keys
+
+
+def escape_rockfall(sc):
+    rig = sc.objects.get(ROCK_RIG)
+    rocks = [sc.objects.get(n) for n in ROCK_SLOTS]
+    if rig is None or None in rocks or "animator" not in rig:
+        return
+    parent = sc.objects[sc.parent_of(ROCK_RIG)]
+    for r in rocks:
+        if r in parent.get("children", []):
+            parent["children"].remove(r)
+            rig.setdefault("children", []).append(r)
+    # The piece itself is clear; its place is the tunnel's middle, so the
+    # rocks keep their places in the tunnel.
+    rig["pos"] = [0, 0]
+    keys = rockfall_keys()
+    rig["animator"]["clips"]["Default"] = {"duration": keys[-1][0], "tracks": {"y": keys}}
+    rig["animator"]["clips"]["Idle"] = {"duration": 0, "tracks": {"y": [[0, 0]]}}
+
+
 def escape_covers(sc):
     from .art import raster_of
     for s, art_id in ESCAPE_COVERS.items():
@@ -193,3 +238,39 @@ def credits(sc):
         else:
             o["pos"], o["size"] = [0, top - 46 - CREDITS_LINE * (i - 2) - CREDITS_LINE / 2], [900, CREDITS_LINE]
             o["visual"]["font_size"] = CREDITS_TYPE
+
+
+# The foot of an ending: the way on and the round controls beside it, each
+# round one with its word under it, above the two rows of banner choices;
+# the ending's words over them.
+ENDING_ROW_Y = 400  # inside the controls' strip
+ENDING_LABELS = {"PushButton_Review": "ui.review", "PushButton_ReviewStar": "ui.review",
+                 "PushButton_Restart": "ui.restart"}
+ENDING_LABEL = (-118, (300, 74), 30)  # under the round control's middle; box; type
+
+
+def ending_foot(sc):
+    ctl, words, band = sc.objects.get("Controls"), sc.objects.get("Ending words"), sc.objects.get("Ending words band")
+    if sc.game or ctl is None or words is None or band is None:
+        return
+    top = None
+    for o in list(ctl.get("children", [])):
+        h = (o.get("on_tap") or [""])[0]
+        if h == "PushButton_Continue" or h in ENDING_LABELS:
+            o["pos"] = [o["pos"][0], ENDING_ROW_Y]
+            top = max(top or -1e9, ctl["pos"][1] + ENDING_ROW_Y + o["size"][1] / 2)
+        if h in ENDING_LABELS:
+            dy, size, font = ENDING_LABEL
+            label = {"name": o["name"] + " label", "pos": [o["pos"][0], ENDING_ROW_Y + dy], "size": list(size),
+                     "visual": {"text_key": ENDING_LABELS[h], "font_size": font, "color": "#f4ead8"}}
+            # on a dark tag, as the ending's words are, to read on the grass
+            tag = {"name": o["name"] + " label tag", "pos": list(label["pos"]), "size": [280, 44],
+                   "visual": {"shape": "rect", "fill": "#0c0a08a8", "line": "#00000000"}}
+            for x in (tag, label):
+                sc.objects[x["name"]] = x
+                ctl["children"].append(x)
+    if top is None:
+        return
+    y = top + 16 + 100
+    words["pos"], words["size"] = [0, y], [900, 190]
+    band["pos"], band["size"] = [0, y], [960, 200]
