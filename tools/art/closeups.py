@@ -354,6 +354,33 @@ def cloth(kind):
     return d
 
 
+# Each wheel lock's face carries a small gold medallion with the piece of
+# its clue engraved in it, so a player at the lock remembers where to look.
+# (The locks whose clue is a whole wall of signs, or words, carry none.)
+def full_moon_window():
+    d = window()
+    d.add(circle(100, 100, 52, fill="#f4ecc8", stroke=INK, stroke_width=3))
+    return d
+
+
+ECHO_PIECES = {2: jar, 3: compass_rose, 5: lambda: hanging_banner(3), 6: plinth, 10: window,
+               11: full_moon_window, 12: footprint, 14: clock_face}
+# the dark footprint is cut into pale stone
+ECHO_GROUND = {12: STONE[4]}
+
+
+def echo(piece, ground=IRON[0]):
+    """A gold medallion (160 x 160) with a clue's piece drawn in it."""
+    d = Doc(160, 160)
+    d.defs = dict(piece.defs)
+    d.add(circle(80, 80, 76, fill=gold(d), stroke=INK, stroke_width=5))
+    d.add(circle(80, 80, 62, fill=ground, stroke=GOLD[1], stroke_width=4))
+    k = 92 / max(piece.w, piece.h)
+    x, y = 80 - piece.w * k / 2, 80 - piece.h * k / 2
+    d.add(g(piece.body, transform=f"translate({n(x)} {n(y)}) scale({n(k)})"))
+    return d
+
+
 def entries():
     for kind, seed in (("room1", 11), ("room2", 12), ("room3", 13), ("room4", 14), ("box", 15), ("gate", 16),
                        ("switch", 17), ("hall", 18)):
@@ -371,6 +398,9 @@ def entries():
     yield "closeups/lock_switches", lock_plate("switches"), "the switch lock's face, nine places for switches"
     yield ("closeups/lock_switchboard", switch_board(),
            "the switch lock's nine places, cut from its face: the board the switches stand on")
+    for lock, piece in sorted(ECHO_PIECES.items()):
+        yield (f"closeups/echo_{lock:02d}", echo(piece(), ECHO_GROUND.get(lock, IRON[0])),
+               f"a gold medallion on lock {lock:02d}'s face, its clue's piece engraved in it")
     yield "clues/coin", coin(), "a gold coin"
     yield "clues/jar", jar(), "a clay jar with a round plate for a mark"
     yield "clues/compass_rose", compass_rose(), "a compass rose, north marked by a crown"

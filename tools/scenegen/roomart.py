@@ -917,6 +917,14 @@ def locks(sc):
             first = next((k for k, o in enumerate(kids) if re.match(r"Ans\d\dbutton_0\[", o["name"])), len(kids))
             sc.objects[plate["name"]] = plate
             kids.insert(first, plate)
+        echo = raster_of(sc, "echo_%02d" % n)
+        if echo and view is not None:
+            # under the lock's name, over its code plate (the box locks'
+            # plates sit lower, the lever's recess higher)
+            y, side = (384, 170) if n <= 6 else (433, 110) if n == 11 else (414, 136)
+            o = {"name": "%s[1] clue echo" % g, "pos": [0, y], "size": [side, side], "visual": {"picture": echo}}
+            sc.objects[o["name"]] = o
+            view.setdefault("children", []).insert(0, o)
         wheel_row(sc, n)
     switch_lock(sc)
 
