@@ -254,7 +254,29 @@ def language_shots():
                 ("gallery", "gallery picture", "GameScene", "medals", 1,
                  ["wait 3", "call PushButton_UI_CollectON", "wait 1", "call PushButton_Gallery01_09", "wait 1"]),
                 ("result", "result", "GameScene", "A", 15, ESCAPE + ["wait 28"]),
-                ("end", "ending", "End2Scene", None, 0, ["wait 12"])):
+                ("result_copies", "result with the copies", "GameScene", "B", 15, ESCAPE + ["wait 28"]),
+                ("end", "ending", "End2Scene", None, 0, ["wait 12"]),
+                ("end3", "ending 3", "End3Scene", None, 0, ["wait 12"]),
+                ("title_start", "title", "TitleScene", None, 0, ["wait 3"]),
+                ("language", "language", "GameScene", "closed", 1,
+                 ["wait 3", "call PushButton_UI_Setting", "wait 0.5", "call PushButton_LanguageSetting", "wait 1"]),
+                ("restart", "restart question", "GameScene", "closed", 1,
+                 ["wait 3", "call PushButton_UI_Setting", "wait 0.5", "call PushButton_Restart", "wait 1"]),
+                ("hints_question", "hint question", "GameScene", "closed", 1,
+                 ["wait 3", "call PushButton_ADCheck_Hints", "wait 1"]),
+                ("exit_question", "exit question", "GameScene", "A", 15,
+                 ["wait 3", "call PushButton_Map5_1_ExitCheck", "wait 1"]),
+                ("escape", "escape", "GameScene", "A", 15, ESCAPE + ["wait 6"]),
+                ("escape_out", "out of the castle", "GameScene", "A", 15, ESCAPE + ["wait 16"]),
+                ("medals", "medals", "GameScene", "medals", 1, ["wait 3", "call PushButton_UI_CollectON", "wait 1"]),
+                ("medals_none", "no medal yet", "GameScene", "no medals", 1,
+                 ["wait 3", "call PushButton_UI_CollectON", "wait 1"]),
+                ("gallery_page", "gallery page 3", "GameScene", "medals", 1,
+                 ["wait 3", "call PushButton_UI_CollectON", "wait 1", "call PushButton_Gallery03Menu", "wait 1"]),
+                ("item_empty", "item close-up, not found", "GameScene", "closed", 1,
+                 ["wait 3", "call PushButton_UI_Item06OFF", "wait 1"]),
+                ("item_copy", "item close-up, copy", "GameScene", "B", 1,
+                 ["wait 3", "call PushButton_UI_Item10B_ON", "wait 1"])):
             out.append(("lang_%s_%s" % (lang, sid), "%s: %s" % (lang, caption), start, kind, room, lines, lang))
     return out
 

@@ -258,7 +258,8 @@ SETTINGS = {
     "PushButton_Banner2OFF": ((-235, -236), (450, MIN)), "PushButton_Banner2ON": ((235, -236), (450, MIN)),
     "PushButton_RestartCheck_No": ((-200, -140), (320, MIN)), "PushButton_RestartCheck_Yes": ((200, -140), (320, MIN)),
     "PushButton_Close_LanguageCI": ((330, 570), (MIN, MIN)),
-    "PushButton_ADCheck_Bake": ((-200, -120), (320, MIN)), "PushButton_ADCheck_Watch": ((200, -100), (160, 160)),
+    # The watch control's words under it stay on the sheet.
+    "PushButton_ADCheck_Bake": ((-200, -80), (320, MIN)), "PushButton_ADCheck_Watch": ((200, -60), (160, 160)),
     "PushButton_ExitCheck_No": ((-200, -100), (320, MIN)), "PushButton_ExitCheck_Yes": ((200, -100), (320, MIN)),
 }
 # The words under a round control of the settings panel.

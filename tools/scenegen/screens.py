@@ -22,6 +22,7 @@ def place(sc):
     escape_pieces(sc)
     escape_rockfall(sc)
     type_sizes(sc)
+    exit_question(sc)
     ending_foot(sc)
 
 
@@ -274,3 +275,15 @@ def ending_foot(sc):
     y = top + 16 + 100
     words["pos"], words["size"] = [0, y], [900, 190]
     band["pos"], band["size"] = [0, y], [960, 200]
+
+
+def exit_question(sc):
+    """The question before leaving: the question on top, the reminder of
+    what leaves with the player under it at a readable size, the two
+    answers under both."""
+    title, note = sc.objects.get("CI_exitCheck title"), sc.objects.get("Exit note")
+    if title is not None:
+        title["pos"], title["size"] = [0, 200], [760, 100]
+    if note is not None:
+        note["pos"], note["size"] = [0, 0], [800, 130]
+        note["visual"]["font_size"] = 26
