@@ -69,6 +69,7 @@ struct Lazy<L, R(A...)> {
   X(Sdl, SDL_FillRect)                                                                                      \
   X(Sdl, SDL_FreeFormat)                                                                                    \
   X(Sdl, SDL_FreeSurface)                                                                                   \
+  X(Sdl, SDL_GL_SetAttribute)                                                                               \
   X(Sdl, SDL_GetCurrentDisplayMode)                                                                         \
   X(Sdl, SDL_GetError)                                                                                      \
   X(Sdl, SDL_GetPerformanceCounter)                                                                         \
@@ -194,6 +195,7 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 #define SDL_FillRect ::kk::engine::sdl::SDL_FillRect_lazy
 #define SDL_FreeFormat ::kk::engine::sdl::SDL_FreeFormat_lazy
 #define SDL_FreeSurface ::kk::engine::sdl::SDL_FreeSurface_lazy
+#define SDL_GL_SetAttribute ::kk::engine::sdl::SDL_GL_SetAttribute_lazy
 #define SDL_GetCurrentDisplayMode ::kk::engine::sdl::SDL_GetCurrentDisplayMode_lazy
 #define SDL_GetError ::kk::engine::sdl::SDL_GetError_lazy
 #define SDL_GetPerformanceCounter ::kk::engine::sdl::SDL_GetPerformanceCounter_lazy

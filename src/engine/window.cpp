@@ -145,6 +145,10 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
     std::fprintf(stderr, "kingskey: cannot open a window: %s\n", SDL_GetError());
     return 1;
   }
+  // The renderer draws flat pictures in order and never tests depth: a GL
+  // window without the depth buffer SDL asks for by default holds one
+  // screen-sized buffer less (4 MB at 1080 x 1920 with a software GL).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window = SDL_CreateWindow("King's Key", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
