@@ -23,14 +23,15 @@
 //                             game thread's CPU only (with --gl)
 // X is sw, or gl with --gl (the switch and the moves drawn in a window).
 // Frames of the switch and the moves are the game thread's CPU time
-// offscreen, the time on the clock in a window. Each run is a fresh child
+// offscreen, the time on the clock in a window; they come at the game's
+// pace of 60 a second. Each run is a fresh child
 // process; the busiest room, the switch and the moves are the median of 3.
 //     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --back [gl]
 //                                        | --moves [gl] [thread]
 //                                        | --overdraw N [move]]
 // KK_NO_COMPOSING=1 draws every step of every frame (the painter's composing
 // of what stands still off), for comparison; KK_FRAME_LOG=1 prints the frames
-// over 8 ms.
+// over 8 ms, KK_FRAME_LOG=all every frame.
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -161,8 +163,25 @@ struct Game : Screen, kk::bench::GameRig {
       eo.nextScene.emplace(from, kk::engine::EngineOptions::Upcoming(next.scene, next.whileShown));
     return eo;
   }
+  // Frames come at the game's pace (the window waits for the display, or
+  // for 1/60 s), so workers that read pictures get the time they get in the
+  // game; a frame that runs late is not made up for.
+  bool paced = false;
+  double due = 0;
+  void pace(int stepMs) {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    const double now = t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    due = std::max(due + stepMs, now);
+    const double wait = due - now;
+    if (wait > 0) {
+      const timespec d{static_cast<time_t>(wait / 1e3), static_cast<long>(std::fmod(wait, 1e3) * 1e6)};
+      nanosleep(&d, nullptr);
+    }
+  }
   // One frame of the game thread: the host's frame, then the picture.
   double frame(int stepMs = 16) {
+    if (paced && stepMs > 0) pace(stepMs);
     const double t0 = threadMs();
     host->advance(stepMs);
     const double t1 = threadMs();
@@ -170,9 +189,11 @@ struct Game : Screen, kk::bench::GameRig {
     SDL_RenderPresent(renderer);
     engine->firstFrameShown();
     const double t2 = threadMs();
-    if (getenv("KK_FRAME_LOG") && t2 - t0 > 8)
-      fprintf(stderr, "frame host %.2f draw %.2f (compositions %zu, from them %zu steps%s)\n", t1 - t0, t2 - t1,
-              painter->compositions(), painter->composedSteps(), painter->fadedAsOne() ? ", faded as one" : "");
+    const char* log = getenv("KK_FRAME_LOG");
+    if (log && (t2 - t0 > 8 || std::strcmp(log, "all") == 0))
+      fprintf(stderr, "frame host %.2f draw %.2f (compositions %zu, %.2f screens composed, from them %zu steps%s)\n",
+              t1 - t0, t2 - t1, painter->compositions(), painter->composedLastFrame(), painter->composedSteps(),
+              painter->fadedAsOne() ? ", faded as one" : "");
     return t2 - t0;
   }
 };
@@ -248,6 +269,7 @@ double sceneSwitch(Switch which) {
   g.frame(0);
   g.host->advance(12000);  // the title's opening has played
   for (int i = 0; i < 30; ++i) g.frame();
+  g.paced = true;
   g.host->tap("PushButton_StartGame");
   double worst = 0, atSwitch = -1;
   std::vector<double> after;
@@ -281,6 +303,7 @@ double backToTitle(bool worstOfAll) {
   g.frame(0);
   g.host->advance(4000);
   for (int i = 0; i < 240; ++i) g.frame();  // the room's own pictures are all in
+  g.paced = true;
   g.host->tap("PushButton_UI_Setting");
   for (int i = 0; i < 40; ++i) g.frame();
   g.host->tap("PushButton_GotoTitle");
@@ -304,6 +327,7 @@ double backToTitle(bool worstOfAll) {
 
 double roomChange() {
   Game g(1);
+  g.paced = true;
   g.host->loadScene("GameScene");
   g.frame(0);
   g.host->advance(4000);
@@ -314,11 +338,15 @@ double roomChange() {
                          "PushButton_MapMove_Up"};
   double worst = 0;
   for (const char* m : moves) {
+    g.pace(16);
     const double t0 = threadMs();
     g.host->tap(m);
     g.painter->draw(*g.engine);
     SDL_RenderPresent(g.renderer);
-    worst = std::max(worst, threadMs() - t0);
+    const double tap = threadMs() - t0;
+    if (getenv("KK_FRAME_LOG") && (tap > 8 || std::strcmp(getenv("KK_FRAME_LOG"), "all") == 0))
+      fprintf(stderr, "tap %s %.2f\n", m, tap);
+    worst = std::max(worst, tap);
     for (int i = 0; i < 60; ++i) worst = std::max(worst, g.frame());
   }
   return worst;

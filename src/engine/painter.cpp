@@ -137,6 +137,7 @@ Painter::Painter(std::filesystem::path assetsDir, SDL_Renderer* renderer)
 
 Painter::~Painter() {
   drop(later_);
+  drop(soon_);
   drop(ahead_);
   for (SDL_PixelFormat* f : heldFormats_) SDL_FreeFormat(f);
   clearCaches();
@@ -340,9 +341,9 @@ void Painter::outline(const SDL_FRect& r, Color c) {
   s.kind = Step::Kind::Lines;
   s.color = {c.r, c.g, c.b, c.a};
   s.dst = r;
-  s.first = static_cast<uint32_t>(list_.points.size());
+  s.first = static_cast<uint32_t>(out_->points.size());
   s.count = 5;
-  list_.points.insert(list_.points.end(), corners, corners + 5);
+  out_->points.insert(out_->points.end(), corners, corners + 5);
   add(s);
 }
 
@@ -374,8 +375,8 @@ void Painter::add(Step s) {
   // The area of the screen the step paints, for the choice of composing.
   const double w = std::max(0.0, std::min<double>(s.dst.x + s.dst.w, screenW_) - std::max<double>(0, s.dst.x));
   const double h = std::max(0.0, std::min<double>(s.dst.y + s.dst.h, screenH_) - std::max<double>(0, s.dst.y));
-  s.covered = (list_.steps.empty() ? 0 : list_.steps.back().covered) + w * h;
-  list_.steps.push_back(s);
+  s.covered = (out_->steps.empty() ? 0 : out_->steps.back().covered) + w * h;
+  out_->steps.push_back(s);
 }
 
 void Painter::addCopy(SDL_Texture* t, const SDL_FRect& dst, double rotation, Uint8 alpha, SDL_BlendMode blend) {
@@ -400,9 +401,9 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
     s.kind = Step::Kind::Lines;
     s.color = l;
     s.dst = r;
-    s.first = static_cast<uint32_t>(list_.points.size());
+    s.first = static_cast<uint32_t>(out_->points.size());
     s.count = static_cast<uint32_t>(n);
-    list_.points.insert(list_.points.end(), p, p + n);
+    out_->points.insert(out_->points.end(), p, p + n);
     add(s);
   };
   if (!v.ellipse && rotation == 0) {
@@ -446,12 +447,12 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
     s.kind = Step::Kind::Triangles;
     s.color = f;
     s.dst = r;
-    s.first = static_cast<uint32_t>(list_.vertices.size());
+    s.first = static_cast<uint32_t>(out_->vertices.size());
     s.count = static_cast<uint32_t>(3 * n);
     for (int i = 0; i < n; ++i) {
-      list_.vertices.push_back({{cx, cy}, f, {0, 0}});
-      list_.vertices.push_back({ring[i], f, {0, 0}});
-      list_.vertices.push_back({ring[(i + 1) % n], f, {0, 0}});
+      out_->vertices.push_back({{cx, cy}, f, {0, 0}});
+      out_->vertices.push_back({ring[i], f, {0, 0}});
+      out_->vertices.push_back({ring[(i + 1) % n], f, {0, 0}});
     }
     add(s);
   }
@@ -462,6 +463,8 @@ void Painter::drawShape(const Visual& v, const SDL_FRect& r, double rotation, do
 }
 
 void Painter::run(const StepList& list, size_t from, size_t to) {
+  if (intoTexture_ && to > from && screenW_ * screenH_ > 0)
+    composedArea_ += (list.steps[to - 1].covered - (from > 0 ? list.steps[from - 1].covered : 0)) / (screenW_ * screenH_);
   for (size_t i = from; i < to; ++i) {
     const Step& s = list.steps[i];
     switch (s.kind) {
@@ -502,10 +505,21 @@ bool Painter::same(const StepList& a, size_t i, const StepList& b, size_t j) {
   return true;
 }
 
+bool Painter::listed(const SDL_Texture* t) const {
+  for (const StepList* l : {&list_, &shown_, &hidden_, &hiddenShown_})
+    for (const Step& s : l->steps)
+      if (s.texture == t) return true;
+  return false;
+}
+
 void Painter::destroy(SDL_Texture* t) {
   if (!t) return;
+  // A new texture may take its address: what the composed screen and the
+  // fading parent's picture hold is stale if they show it. They show only
+  // textures of the last frames' steps, so a picture let go of that no
+  // recent frame drew leaves them as they are.
+  if (listed(t)) ++gone_;
   SDL_DestroyTexture(t);
-  ++gone_;  // a new texture may take its address: the composed screen is stale
 }
 
 void Painter::dropComposed() {
@@ -513,6 +527,8 @@ void Painter::dropComposed() {
   if (layer_) SDL_DestroyTexture(layer_);
   composed_ = layer_ = nullptr;
   cached_ = layerEnd_ = 0;
+  preAt_ = SIZE_MAX;
+  preDone_ = 0;
 }
 
 void Painter::setComposing(bool on) {
@@ -520,11 +536,16 @@ void Painter::setComposing(bool on) {
   if (!on) dropComposed();
 }
 
-void Painter::targetsLost() { cached_ = layerEnd_ = 0; }
+void Painter::targetsLost() {
+  cached_ = layerEnd_ = 0;
+  preAt_ = SIZE_MAX;
+  preDone_ = 0;
+}
 
 void Painter::deviceLost() {
   // Every texture's pixels are gone: they are made again from the files.
   drop(later_);
+  drop(soon_);
   drop(ahead_);
   clearCaches();
   dropComposed();
@@ -564,6 +585,7 @@ SDL_Texture* Painter::screenTexture(const Where& here) {
 
 bool Painter::into(SDL_Texture* t, const Where& here) {
   if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
+  intoTexture_ = true;
   // Drawn into the texture exactly as onto the screen: the same viewport
   // and scale.
   SDL_RenderSetViewport(renderer_, &here.viewport);
@@ -571,12 +593,19 @@ bool Painter::into(SDL_Texture* t, const Where& here) {
   return true;
 }
 
+void Painter::toScreen() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  intoTexture_ = false;
+}
+
 void Painter::clearScreen() {
+  if (intoTexture_) composedArea_ += 1;
   SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
   SDL_RenderClear(renderer_);
 }
 
 void Painter::copyWhole(SDL_Texture* t, const Where& here, Uint8 alpha) {
+  if (intoTexture_) composedArea_ += 1;
   // Pixel for pixel over the whole target, letterbox bands and all.
   SDL_SetTextureAlphaMod(t, alpha);
   SDL_SetTextureBlendMode(t, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -612,12 +641,45 @@ void Painter::present() {
   lastSame_ = same;
   shownFromCache_ = 0;
   fadedAsOne_ = false;
+  composedArea_ = 0;
   const Where here = composing_ ? where() : Where{};
   const bool fading = now.fadeEnd > now.fadeFirst;
   const size_t f0 = fading ? now.fadeFirst : n, f1 = fading ? now.fadeEnd : n;
   // What the textures hold stays good while its steps are the same.
   if (!composing_ || !(here == where_) || composedGone_ != gone_ || cached_ > same || cached_ > f0) cached_ = 0;
+  const bool hiddenNow = !hidden_.steps.empty();
+  const bool layerGood = composing_ && layer_ && here == layerWhere_ && layerGone_ == gone_;
+  if (hiddenNow) {
+    // What was composed ahead stands while the steps it was composed from do.
+    bool held = layerGood && preAt_ == hiddenAt_ && hiddenAt_ <= same && preDone_ <= hidden_.steps.size();
+    for (size_t k = 0; held && k < preDone_; ++k) held = Painter::same(hidden_, k, hiddenShown_, k);
+    if (!held) {
+      preAt_ = SIZE_MAX;
+      preDone_ = 0;
+    }
+    // Just faded out, the parent's picture is the one it faded with.
+    const size_t m = hidden_.steps.size();
+    bool faded = preAt_ == SIZE_MAX && layerGood && layerFirst_ == hiddenAt_ && layerFirst_ <= same &&
+                 layerEnd_ == layerFirst_ + m && layerEnd_ <= shown_.steps.size();
+    for (size_t k = 0; faded && k < m; ++k) faded = Painter::same(hidden_, k, shown_, layerFirst_ + k);
+    if (faded) {
+      preAt_ = hiddenAt_;
+      preDone_ = m;
+    }
+  }
   if (!composing_ || !(here == layerWhere_) || layerGone_ != gone_ || layerEnd_ > same) layerEnd_ = 0;
+  if (preAt_ != SIZE_MAX && !hiddenNow) {
+    // The parent composed ahead shows again: its picture holds this frame's
+    // steps as far as it got, if they are the ones it was composed from.
+    bool held = preDone_ > 0 && layerGood && preAt_ <= same && preAt_ + preDone_ <= n;
+    for (size_t k = 0; held && k < preDone_; ++k) held = Painter::same(now, preAt_ + k, hiddenShown_, k);
+    if (held) {
+      layerFirst_ = preAt_;
+      layerEnd_ = preAt_ + preDone_;
+    }
+    preAt_ = SIZE_MAX;
+    preDone_ = 0;
+  }
   // Composing pays when the steps kept cover at least the screen once more
   // than the copy of the composed screen paints.
   const double screen = screenW_ * screenH_;
@@ -643,10 +705,11 @@ void Painter::present() {
         layerWhere_ = here;
       }
       layerEnd_ = 0;
+      preAt_ = SIZE_MAX;
       if (layer_ && into(layer_, here)) {
         clearScreen();
         run(now, 0, fe);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        toScreen();
         layerFirst_ = ff;
         layerEnd_ = fe;
         layerGone_ = gone_;
@@ -662,13 +725,21 @@ void Painter::present() {
         clearScreen();
       }
       run(now, from, keep);
-      SDL_SetRenderTarget(renderer_, nullptr);
+      toScreen();
       cached_ = keep;
       composedGone_ = gone_;
       ++compositions_;
     } else {
       cached_ = 0;
     }
+  }
+  if (fading) preAt_ = SIZE_MAX;  // its picture is the fading parent's now
+  if (fading && composing_ && layerFirst_ == f0 && layerEnd_ > f0 && layerEnd_ < f1 && layer_ && into(layer_, here)) {
+    // Composed ahead in part: the rest of the parent joins it.
+    run(now, layerEnd_, f1);
+    toScreen();
+    layerEnd_ = f1;
+    ++compositions_;
   }
   if (fading && composing_ && !(layerEnd_ == f1 && layerFirst_ == f0)) {
     if (!layer_ || !(here == layerWhere_)) {
@@ -682,7 +753,7 @@ void Painter::present() {
       if (cached_ > 0) copyWhole(composed_, here, 255);
       else clearScreen();
       run(now, cached_, f1);
-      SDL_SetRenderTarget(renderer_, nullptr);
+      toScreen();
       layerFirst_ = f0;
       layerEnd_ = f1;
       layerGone_ = gone_;
@@ -713,8 +784,58 @@ void Painter::present() {
     shownFromCache_ = cached_;
     filled_ = (cached_ > 0 ? 1 : 0) + area(cached_, n);
   }
+  if (hiddenNow && !fading && composing_) composeAhead(here);
   if (owns_) dropComposed();  // its screen-sized textures are not held between screenshots
   std::swap(list_, shown_);
+  std::swap(hidden_, hiddenShown_);
+}
+
+void Painter::composeAhead(const Where& here) {
+  // Going on where the last frame left off (present() let go of what no
+  // longer stands): what lies below the parent and its steps so far.
+  const size_t at = hiddenAt_;
+  bool going = preAt_ == at;
+  // Up to the first picture still being read.
+  const size_t ready = hiddenWaits_ ? hiddenReady_ : hidden_.steps.size();
+  if (going && preDone_ >= ready) return;  // composed whole, or as far as it can be
+  if (!going && ready == 0) return;
+  if (!layer_ || !(here == layerWhere_)) {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = screenTexture(here);
+    layerWhere_ = here;
+    going = false;
+  }
+  if (!layer_ || !into(layer_, here)) {
+    preAt_ = SIZE_MAX;
+    preDone_ = 0;
+    return;
+  }
+  if (!going) {
+    layerEnd_ = 0;
+    if (cached_ > 0 && cached_ == at) {
+      copyWhole(composed_, here, 255);
+    } else {
+      clearScreen();
+      run(list_, 0, at);
+    }
+    preAt_ = at;
+    preDone_ = 0;
+    layerGone_ = gone_;
+    // Filling the picture with what lies below is this frame's share.
+    toScreen();
+    ++compositions_;
+    return;
+  }
+  // About half a screen's worth of painting a frame (at least one step), so
+  // no frame pays for the whole picture.
+  const double share = 0.5 * screenW_ * screenH_;
+  const double before = preDone_ > 0 ? hidden_.steps[preDone_ - 1].covered : 0;
+  size_t k = preDone_ + 1;
+  while (k < ready && hidden_.steps[k].covered - before <= share) ++k;
+  run(hidden_, preDone_, k);
+  toScreen();
+  preDone_ = k;
+  ++compositions_;
 }
 
 bool Painter::nearScreen(double left, double top, double width, double height, const SceneData& scene) {
@@ -892,12 +1013,14 @@ void Painter::readyNext(Engine& engine) {
 
 void Painter::enterScene(Engine& engine) {
   drop(later_);
+  drop(soon_);
   clearCaches();
   sceneSerial_ = engine.sceneSerial();
   sceneFrames_ = 0;
   const SceneData& scene = engine.scene();
   // Each object's children follow it: its family ends where this says.
   subtreeEnd_.assign(scene.objects.size(), 0);
+  strength_.assign(scene.objects.size(), 1.0);
   for (size_t i = scene.objects.size(); i-- > 0;) {
     subtreeEnd_[i] = std::max(subtreeEnd_[i], i + 1);
     const int parent = scene.objects[i].parent;
@@ -960,6 +1083,10 @@ void Painter::draw(Engine& engine) {
     language_ = engine.locale().current();
   }
   list_.clear();
+  hidden_.clear();
+  hiddenWaits_ = false;
+  wanted_.clear();
+  out_ = &list_;
   screenW_ = scene.width;
   screenH_ = scene.height;
   const auto& place = engine.placements();
@@ -969,9 +1096,13 @@ void Painter::draw(Engine& engine) {
   size_t fadeEnd = 0;  // past the fading parent's last child
   double fade = 1;
   size_t familyEnd = 0;
+  // The first family while it is wholly faded out: written down at full
+  // strength aside, for its picture to be composed ahead.
+  size_t hiddenFirst = 0, hiddenEnd = 0;
   for (size_t i = firstDrawn(engine); i < scene.objects.size(); ++i) {
     if (fadeEnd > 0 && i == fadeEnd) list_.fadeEnd = list_.steps.size();
     if (familyEnd > 0 && i == familyEnd) list_.familyEnd = list_.steps.size();
+    if (hiddenEnd > 0 && i == hiddenEnd) out_ = &list_;
     const Placement& p = place[i];
     if (!p.visible) continue;
     const Object& o = scene.objects[i];
@@ -979,8 +1110,22 @@ void Painter::draw(Engine& engine) {
       familyEnd = subtreeEnd_[i];
       list_.familyFirst = list_.steps.size();
       list_.familyEnd = SIZE_MAX;
+      const LiveObject& l = engine.live(static_cast<int>(i));
+      if (composing_ && !owns_ && fadeEnd == 0 && l.alpha * l.tweenAlpha <= 0.004) {
+        hiddenFirst = i;
+        hiddenEnd = familyEnd;
+        hiddenAt_ = list_.steps.size();
+        out_ = &hidden_;
+      }
     }
-    if (composing_ && fadeEnd == 0 && subtreeEnd_[i] > i + 1) {
+    const bool hidden = hiddenEnd > i;
+    if (hidden) {
+      // Its strength within the hidden parent, as the engine multiplies it
+      // down from parent to child.
+      const LiveObject& l = engine.live(static_cast<int>(i));
+      strength_[i] = i == hiddenFirst ? 1.0 : strength_[o.parent] * l.alpha * l.tweenAlpha;
+    }
+    if (composing_ && !hidden && fadeEnd == 0 && subtreeEnd_[i] > i + 1) {
       const LiveObject& l = engine.live(static_cast<int>(i));
       const double own = std::clamp(l.alpha * l.tweenAlpha, 0.0, 1.0);
       if (own < 1 && own > 0.004) {
@@ -991,7 +1136,9 @@ void Painter::draw(Engine& engine) {
         list_.fade = own;
       }
     }
-    const double alpha = fadeEnd > i ? std::min(1.0, p.alpha / fade) : p.alpha;
+    const double alpha = hidden        ? std::clamp(strength_[i], 0.0, 1.0)
+                         : fadeEnd > i ? std::min(1.0, p.alpha / fade)
+                                       : p.alpha;
     const Visual& v = engine.live(static_cast<int>(i)).picture ? *engine.live(static_cast<int>(i)).picture : o.visual;
     if (v.kind == Visual::Kind::None || alpha <= 0.004) continue;
     SDL_FRect r{float(p.left), float(p.top), float(p.width), float(p.height)};
@@ -999,9 +1146,25 @@ void Painter::draw(Engine& engine) {
     switch (v.kind) {
       case Visual::Kind::Shape:
       case Visual::Kind::Picture: {
+        SDL_Texture* t = nullptr;
+        if (v.kind == Visual::Kind::Picture) {
+          if (!hidden) {
+            t = picture(v.file);
+          } else if (auto it = textures_.find(v.file); it != textures_.end()) {
+            t = it->second;
+            if (auto u = use_.find(v.file); u != use_.end()) u->second.drawn = frame_;
+          } else {
+            // Not drawn yet: read on a worker, not on the spot; its parent
+            // is composed ahead once every picture is in.
+            if (!hiddenWaits_) hiddenReady_ = hidden_.steps.size();
+            hiddenWaits_ = true;
+            if (std::find(wanted_.begin(), wanted_.end(), v.file) == wanted_.end()) wanted_.push_back(v.file);
+            break;
+          }
+        }
         if (v.kind == Visual::Kind::Shape) {
           drawShape(v, r, p.rotation, alpha);
-        } else if (SDL_Texture* t = picture(v.file)) {
+        } else if (t) {
           const Uint8 a = static_cast<Uint8>(std::lround(255 * alpha));
           // An opaque picture drawn upright and whole covers what lies below
           // exactly as blending it would, without the blending.
@@ -1036,6 +1199,7 @@ void Painter::draw(Engine& engine) {
       case Visual::Kind::None: break;
     }
   }
+  out_ = &list_;
   if (list_.fadeEnd == SIZE_MAX) list_.fadeEnd = list_.steps.size();
   if (list_.familyEnd == SIZE_MAX) list_.familyEnd = list_.steps.size();
   // Over the scene: the objects' names (with --debug), then the adverts.
@@ -1049,6 +1213,11 @@ void Painter::draw(Engine& engine) {
   if (frame_ > 1) {
     readLater(engine);
     readyNext(engine);
+  }
+  if (!wanted_.empty() && !soon_) soon_ = startReading(scene.name, wanted_);
+  if (soon_) {
+    take(*soon_, true, SDL_GetPerformanceFrequency() / 500);  // within 2 ms a frame
+    if (finished(*soon_)) drop(soon_);
   }
 }
 

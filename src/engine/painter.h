@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -60,7 +61,7 @@ class Painter {
   size_t cachedPictures() const { return textures_.size(); }
   size_t cachedPictureBytes() const { return bytes_; }
   // Pictures of the shown scene are being read on a worker.
-  bool readingPictures() const { return later_ != nullptr; }
+  bool readingPictures() const { return later_ != nullptr || soon_ != nullptr; }
   // Pictures of the next scene made textures ahead of the switch.
   size_t readiedPictures() const { return ahead_ ? ahead_->textures.size() : 0; }
   // The pictures kept beyond what the current frame draws and what lies
@@ -89,6 +90,14 @@ class Painter {
   // The pixels the last frame painted on the screen (a composed screen's
   // copy and every step drawn over it), in screens.
   double filledLastFrame() const { return filled_; }
+  // What it painted into the composed screen and the fading parent's
+  // picture (composing them), in screens.
+  double composedLastFrame() const { return composedArea_; }
+  // Whether the last frame held a wholly faded-out parent aside, to be
+  // composed ahead.
+  bool composedAhead() const { return !hiddenShown_.steps.empty(); }
+  // A worker is reading pictures that parent waits for.
+  bool waitsForPictures() const { return soon_ && !soon_->done; }
   // The renderer lost what it had drawn into textures (SDL's
   // RENDER_TARGETS_RESET), or every texture (RENDER_DEVICE_RESET).
   void targetsLost();
@@ -254,6 +263,24 @@ class Painter {
     }
   };
   StepList list_, shown_;  // this frame's steps, and the last frame's
+  // The steps of the first parent with children while it is wholly faded
+  // out (the rooms' panel between one room and the next), written at full
+  // strength but not drawn: its picture is composed a part each frame, so
+  // that the frame on which it starts to fade in only lays it over.
+  StepList hidden_, hiddenShown_;
+  size_t hiddenAt_ = 0;          // where in this frame's steps it would stand
+  StepList* out_ = &list_;       // where the steps being written go
+  std::vector<double> strength_;  // per object: its strength within that parent
+  // The fading parent's picture composed ahead from those steps: what lies
+  // below it (this frame's steps before `preAt_`), then the first `preDone_`
+  // of them.
+  size_t preAt_ = SIZE_MAX, preDone_ = 0;
+  // Pictures of that parent not read yet (objects that show only in the
+  // next room): read on a worker of their own while it waits.
+  bool hiddenWaits_ = false;
+  size_t hiddenReady_ = 0;  // its steps before the first such picture
+  std::vector<std::string> wanted_;
+  std::unique_ptr<Reader> soon_;
   double screenW_ = 0, screenH_ = 0;
   void add(Step s);
   void addCopy(SDL_Texture* t, const SDL_FRect& dst, double rotation, Uint8 alpha, SDL_BlendMode blend);
@@ -286,6 +313,11 @@ class Painter {
   double filled_ = 0;
   SDL_Texture* screenTexture(const Where& here);
   bool into(SDL_Texture* t, const Where& here);
+  void toScreen();
+  bool intoTexture_ = false;
+  double composedArea_ = 0;
+  // A part of the wholly faded-out parent's picture, composed ahead.
+  void composeAhead(const Where& here);
   void clearScreen();
   void copyWhole(SDL_Texture* t, const Where& here, Uint8 alpha);
   static void unfade(StepList& list);
@@ -294,6 +326,8 @@ class Painter {
   bool composing_ = true;
   Uint32 screenFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   size_t shownFromCache_ = 0, compositions_ = 0;
+  // Whether a step of the last frames draws `t`.
+  bool listed(const SDL_Texture* t) const;
   void destroy(SDL_Texture* t);
   void dropComposed();
 };

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -119,6 +120,62 @@ TEST(ComposedScreen, DrawsTheSameBytesAsDrawingEverythingEachFrame) {
   EXPECT_EQ(p.plain.compositions(), 0u);
   // Most frames of a game that mostly stands still come from the composed screen.
   EXPECT_GT(p.fromCache, p.frames / 2) << p.fromCache << " of " << p.frames;
+}
+
+// While the rooms' panel is wholly faded out between one room and the next,
+// the next room's picture is composed ahead, a part each frame, and its
+// pictures not read yet are read on a worker. The room that fades in must
+// look exactly as it does to a painter that composes it only as it starts
+// to show, and the frame where it starts to show composes (almost) nothing.
+TEST(ComposedScreen, TheNextRoomComposedWhileFadedOutLooksAsComposedWhenItShows) {
+  test_scene::Game g("GameScene", 1);
+  Canvas aheadCanvas, lateCanvas;
+  Painter ahead{KK_ASSETS_DIR, aheadCanvas.renderer}, late{KK_ASSETS_DIR, lateCanvas.renderer};
+  for (Canvas* c : {&aheadCanvas, &lateCanvas}) SDL_RenderSetLogicalSize(c->renderer, 1080, 1920);
+  ahead.setScreenFormat(aheadCanvas.surface->format->format);
+  late.setScreenFormat(lateCanvas.surface->format->format);
+  // Each frame as the game draws it; the second painter does not see the
+  // frames where the panel is faded out, so it composes the room anew.
+  int hiddenFrames = 0, compared = 0, differing = 0, fadeIns = 0;
+  bool afterHidden = false;
+  std::vector<double> aheadAtFadeIn, lateAtFadeIn;
+  auto frame = [&](int ms) {
+    g.host->advance(ms);
+    ahead.draw(*g.engine);
+    SDL_RenderPresent(aheadCanvas.renderer);
+    // The worker has read what the faded-out room waits for by the next
+    // frame, as it has in the game.
+    for (int i = 0; i < 400 && ahead.waitsForPictures(); ++i) SDL_Delay(5);
+    if (ahead.composedAhead()) {
+      ++hiddenFrames;
+      afterHidden = true;
+      return;
+    }
+    late.draw(*g.engine);
+    SDL_RenderPresent(lateCanvas.renderer);
+    if (afterHidden && ahead.fadedAsOne()) {
+      ++fadeIns;
+      aheadAtFadeIn.push_back(ahead.composedLastFrame());
+      lateAtFadeIn.push_back(late.composedLastFrame());
+    }
+    afterHidden = false;
+    ++compared;
+    if (!(aheadCanvas == lateCanvas)) ++differing;
+  };
+  g.host->advance(4000);
+  for (int i = 0; i < 40; ++i) frame(16);
+  for (const char* move : {"PushButton_MapMove_Right", "PushButton_MapMove_Right", "PushButton_MapMove_Left"}) {
+    g.host->tap(move);
+    for (int i = 0; i < 70; ++i) frame(16);
+  }
+  EXPECT_GT(hiddenFrames, 3 * 4) << "the panel was not seen faded out between the rooms";
+  ASSERT_EQ(fadeIns, 3);
+  EXPECT_EQ(differing, 0) << "of " << compared << " frames";
+  for (int i = 0; i < 3; ++i) {
+    // In screens painted into the room's picture on that frame.
+    EXPECT_LT(aheadAtFadeIn[i], 0.5) << "move " << i;
+    EXPECT_GT(lateAtFadeIn[i], 1.0) << "move " << i << ": the fixture no longer tells composing ahead apart";
+  }
 }
 
 // The headless runner's painter draws single frames for screenshots: it
