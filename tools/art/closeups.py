@@ -7,7 +7,7 @@ import math
 import random
 
 from palette import GOLD, INK, IRON, PARCHMENT, ROYAL_BLUE, ROYAL_RED, STONE, WOOD, NIGHT
-from parts import (crown_emblem, gold, gold_dark, halo, iron, lin, planks, rad, rivet, stone,
+from parts import (crown_emblem, gem, gold, gold_dark, halo, iron, lin, planks, rad, rivet, stone,
                    shadow_filter, stone_wall, wood, star_pts)
 from svg import Doc, circle, ellipse, g, n, path, poly, rect
 
@@ -356,15 +356,76 @@ def cloth(kind):
 
 # Each wheel lock's face carries a small gold medallion with the piece of
 # its clue engraved in it, so a player at the lock remembers where to look.
-# (The locks whose clue is a whole wall of signs, or words, carry none.)
 def full_moon_window():
     d = window()
     d.add(circle(100, 100, 52, fill="#f4ecc8", stroke=INK, stroke_width=3))
     return d
 
 
-ECHO_PIECES = {2: jar, 3: compass_rose, 5: lambda: hanging_banner(3), 6: plinth, 10: window,
-               11: full_moon_window, 12: footprint, 14: clock_face}
+# Where a clue is a wall of signs or words, its medallion shows what it is
+# drawn on, never the signs themselves (the topaz without its numerals, the
+# crown without its stones).
+def frieze_settings():
+    """A carved stone band with a row of empty gold settings."""
+    d = Doc(240, 110)
+    d.add(rect(6, 20, 228, 70, rx=6, fill=stone(d), stroke=INK, stroke_width=5))
+    for x in (50, 120, 190):
+        d.add(circle(x, 55, 22, fill=IRON[0], stroke=GOLD[2], stroke_width=7))
+    return d
+
+
+def scroll():
+    """A sheet of parchment with lines of writing, rolled at both ends."""
+    d = Doc(200, 220)
+    d.add(rect(30, 20, 140, 180, fill=lin(d, "scroll", [(0, PARCHMENT[2]), (1, PARCHMENT[1])]),
+               stroke=INK, stroke_width=5))
+    for y in (20, 200):
+        d.add(rect(16, y - 12, 168, 24, rx=12, fill=PARCHMENT[0], stroke=INK, stroke_width=5))
+    for k in range(5):
+        d.add(path(f"M50,{60 + k * 26} L{150 - (k % 2) * 30},{60 + k * 26}", stroke=INK, stroke_width=6,
+                   opacity=0.7))
+    return d
+
+
+def sun_and_moon_cloth():
+    """A hanging of red cloth with a sun and a crescent moon woven in gold."""
+    from symbols import crescent_d, sun_d
+    d = Doc(240, 170)
+    d.add(rect(10, 10, 220, 150, rx=6, fill=ROYAL_RED[1], stroke=INK, stroke_width=5))
+    d.add(rect(22, 22, 196, 126, fill="none", stroke=GOLD[2], stroke_width=4))
+    d.add(path(sun_d(36), fill=GOLD[3], stroke=INK, stroke_width=3, transform="translate(80 85)"))
+    d.add(path(crescent_d(36), fill=GOLD[4], stroke=INK, stroke_width=3, transform="translate(164 85)"))
+    return d
+
+
+def gem_chart():
+    """A parchment chart: a stone and the numbers it stands for."""
+    d = Doc(220, 180)
+    d.add(rect(10, 10, 200, 160, rx=6, fill=PARCHMENT[2], stroke=INK, stroke_width=5))
+    d.add(gem(d, "round", "blue", 62, 90, 30, 3, sparkle=False))
+    d.add(path("M104,90 L140,90 M128,78 L142,90 L128,102", stroke=INK, stroke_width=6, fill="none"))
+    for k in range(3):
+        d.add(path(f"M160,{58 + k * 32} L188,{58 + k * 32}", stroke=INK, stroke_width=7))
+    return d
+
+
+def drop_stone():
+    """A yellow drop-cut stone in a plain gold claw."""
+    d = Doc(160, 180)
+    d.add(ellipse(80, 100, 58, 70, fill=gold(d), stroke=INK, stroke_width=5))
+    d.add(gem(d, "drop", "yellow", 80, 100, 46, 3, sparkle=False))
+    return d
+
+
+def plain_crown():
+    d = Doc(200, 160)
+    d.add(crown_emblem(d, 100, 140, 180, gold(d), 5))
+    return d
+
+
+ECHO_PIECES = {1: frieze_settings, 2: jar, 3: compass_rose, 4: scroll, 5: lambda: hanging_banner(3),
+               6: plinth, 7: sun_and_moon_cloth, 8: gem_chart, 9: drop_stone, 10: window,
+               11: full_moon_window, 12: footprint, 14: clock_face, 15: plain_crown}
 # the dark footprint is cut into pale stone
 ECHO_GROUND = {12: STONE[4]}
 
