@@ -16,17 +16,8 @@ for preset in dev asan; do
 done
 echo "== content check"
 build/dev/kingskey check-content
-# The threaded paths (the save writer, the advertising worker, the hand-over
-# of advert callbacks to the frame loop, scenes parsed and their pictures
-# read ahead) under the thread sanitizer.
 echo "== thread sanitizer"
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target test_platform test_engine test_hints
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
-build/tsan/tests/platform/test_platform --gtest_brief=1 --gtest_filter='BackgroundSaves.*:AdHandOver.*:SaveFile.*'
-build/tsan/tests/engine/test_engine --gtest_brief=1 --gtest_filter='AdService.*:*SceneCache.*:ScenesReadied.*'
-build/tsan/tests/hints/test_hints --gtest_brief=1 --gtest_filter='RewardedAdvert.*'
-unset TSAN_OPTIONS
+scripts/tsan.sh "$jobs"
 # The loaders under clang's libFuzzer, KK_FUZZ_SECONDS each (30 by default).
 echo "== fuzz"
 cmake --preset fuzz >/dev/null
