@@ -7,6 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
+# The web build's libraries are made beside the native builds and tests, at
+# the lowest priority: a first build of them is mostly downloads and
+# configure steps that keep one core busy, so it soaks up what the native
+# stages leave idle and takes nothing from the tests' own timing. With the
+# libraries cached it only copies them.
+web_deps_log="$(mktemp)"
+# In a process group of its own, so a failing stage ends it with its builds.
+setsid nice -n 19 scripts/web.sh --deps >"$web_deps_log" 2>&1 &
+web_deps=$!
+trap 'kill -- -"$web_deps" 2>/dev/null || true; rm -f "$web_deps_log"' EXIT
 for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
@@ -24,6 +34,10 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target fuzz_save_loader fuzz_scene_loader fuzz_script_reader
 scripts/fuzz.sh "${KK_FUZZ_SECONDS:-30}"
 echo "== web build"
+web_deps_ok=0
+wait "$web_deps" || web_deps_ok=$?
+cat "$web_deps_log"
+[ "$web_deps_ok" -eq 0 ] || { echo "the web libraries failed to build"; exit 1; }
 scripts/web.sh
 echo "== web tests (Chromium, phone screen)"
 scripts/web-test.sh
