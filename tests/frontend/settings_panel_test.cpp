@@ -49,11 +49,7 @@ TEST(SettingsPanel, GradeSlotsFollowTheLastEscape) {
 }
 
 TEST(SettingsPanel, SmallControlsPlayTheirSoundAndToggleTheirPanel) {
-  struct Case {
-    const char* control;
-    std::vector<std::string> effect;
-  };
-  const Case cases[] = {
+  const std::vector<test::TapEffect> cases = {
       {"PushButton_Close_SettingCI", {"sound SE_UI[3]", "hide CI_Setting[0]"}},
       {"PushButton_Restart", {"sound SE_UI[2]", "tween reStartIcon_Tap01", "show CI_Setting[1]"}},
       {"PushButton_RestartCheck_No", {"sound SE_UI[3]", "hide CI_Setting[1]"}},
@@ -62,14 +58,7 @@ TEST(SettingsPanel, SmallControlsPlayTheirSoundAndToggleTheirPanel) {
   };
   test::TestGame g(test::frontendGame());
   g.start();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.control);
-    const size_t m = g.mark();
-    g.tap(c.control);
-    std::vector<std::string> expected = {std::string("tap ") + c.control};
-    expected.insert(expected.end(), c.effect.begin(), c.effect.end());
-    EXPECT_EQ(test::textSince(g, m), expected);
-  }
+  test::expectTapEffects(g, cases);
 }
 
 TEST(SettingsPanel, BackToTitleSavesAtTheTapStopsTheMusicThenLoadsTheTitle) {

@@ -13,12 +13,8 @@ test::GameOptions withSound() {
 }
 
 TEST(SoundManager, SwitchesSetTheMixerToZeroOrMinusEightyDecibels) {
-  struct Case {
-    const char* control;
-    std::vector<std::string> effect;
-  };
   // The ON look is the one tapped to mute.
-  const Case cases[] = {
+  const std::vector<test::TapEffect> cases = {
       {"PushButton_BGM_ON",
        {"sound SE_UI[0]", "show Button_BGM[0]", "hide Button_BGM[1]", "mixer BGMVol -80", "tween BGMOFFIcon_Tap01"}},
       {"PushButton_BGM_OFF",
@@ -30,14 +26,7 @@ TEST(SoundManager, SwitchesSetTheMixerToZeroOrMinusEightyDecibels) {
   };
   test::TestGame g(withSound());
   g.start();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.control);
-    const size_t m = g.mark();
-    g.tap(c.control);
-    std::vector<std::string> expected = {std::string("tap ") + c.control};
-    expected.insert(expected.end(), c.effect.begin(), c.effect.end());
-    EXPECT_EQ(test::textSince(g, m), expected);
-  }
+  test::expectTapEffects(g, cases);
 }
 
 TEST(SoundManager, CuesPlayOnTheSoundControllersOwnBanks) {

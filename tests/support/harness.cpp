@@ -144,6 +144,17 @@ Steps only(const Steps& steps, std::initializer_list<std::string_view> prefixes)
   return out;
 }
 
+void expectTapEffects(TestGame& g, const std::vector<TapEffect>& cases) {
+  for (const TapEffect& c : cases) {
+    SCOPED_TRACE(c.control);
+    const size_t m = g.mark();
+    g.tap(c.control);
+    Steps expected = {"tap " + c.control};
+    expected.insert(expected.end(), c.effect.begin(), c.effect.end());
+    EXPECT_EQ(textSince(g, m), expected);
+  }
+}
+
 void expectGolden(const Steps& actual, const std::string& name) {
   const fs::path file = fs::path(KK_TEST_DATA_DIR) / "golden" / (name + ".txt");
   const char* update = std::getenv("KK_UPDATE_GOLDEN");

@@ -114,6 +114,15 @@ Steps stepsOf(TestGame& g, F&& act) {
   return out;
 }
 
+// A control and what one tap on it writes after its own tap line.
+struct TapEffect {
+  std::string control;
+  Steps effect;
+};
+// Taps each control in turn and expects its tap line, then exactly its
+// effect (without time stamps).
+void expectTapEffects(TestGame& g, const std::vector<TapEffect>& cases);
+
 // Compares `actual` with the golden file tests/data/golden/NAME.txt, one
 // step a line. With KK_UPDATE_GOLDEN=1 in the environment the file is
 // written from `actual` instead (and the test says so); review the change
