@@ -129,10 +129,23 @@ if (( have_love )); then
   v[start_love_gl]="$(figure start_ms start gl "${love_floor[@]}")"
   v[rchar_love]="$(figure rchar start gl "${love_floor[@]}")"
 fi
+# The CPU time (every thread) spent by then: on a busy machine the clock
+# counts time spent waiting for a core, this does not.
+for d in gl soft; do
+  v[scpu_game_$d]="$(figure start_cpu_ms start $d "${game_title[@]}")"
+  v[scpu_floor_$d]="$(figure start_cpu_ms start $d "$floor" $([[ $d == soft ]] && echo --software))"
+done
+v[scpu_love_gl]=nan
+(( have_love )) && v[scpu_love_gl]="$(figure start_cpu_ms start gl "${love_floor[@]}")"
 for d in gl soft; do
   l="${v[start_love_$d]:-nan}"
   row "start to first frame, ms ($d)" "${v[start_game_$d]}" "${v[start_floor_$d]}" "$l" \
     "$(ratio "${v[start_game_$d]}" "${v[start_floor_$d]}")" "$(ratio "${v[start_game_$d]}" "$l")"
+done
+for d in gl soft; do
+  l="${v[scpu_love_$d]:-nan}"
+  row "CPU to first frame, ms ($d)" "${v[scpu_game_$d]}" "${v[scpu_floor_$d]}" "$l" \
+    "$(ratio "${v[scpu_game_$d]}" "${v[scpu_floor_$d]}")" "$(ratio "${v[scpu_game_$d]}" "$l")"
 done
 row "bytes read before the first frame, MB" "$(ratio "${v[rchar_game]}" 1048576)" "$(ratio "${v[rchar_floor]}" 1048576)" \
   "$(ratio "${v[rchar_love]}" 1048576)" "$(ratio "${v[rchar_game]}" "${v[rchar_floor]}")" "$(ratio "${v[rchar_game]}" "${v[rchar_love]}")"

@@ -6,7 +6,8 @@
 //                 (bash's $EPOCHREALTIME just before exec)
 //   KK_PROBE_OUT  the file the figures are appended to, one "key value" a line
 //   KK_PROBE_MODE start          at the first frame: milliseconds since the
-//                                launch and the bytes read so far, then exit
+//                                launch, the CPU time so far (every thread)
+//                                and the bytes read so far, then exit
 //                 frames:W:N     after W frames of warming up, the process's
 //                                CPU time (every thread) over the next N
 //                                frames, per frame, then exit
@@ -71,8 +72,8 @@ void presented() {
     const char* t0 = std::getenv("KK_PROBE_T0");
     long long rchar, readBytes;
     readCounts(rchar, readBytes);
-    std::snprintf(text, sizeof text, "start_ms %.2f\nrchar %lld\nread_bytes %lld\n",
-                  t0 ? (realNow() - std::atof(t0)) * 1000.0 : -1.0, rchar, readBytes);
+    std::snprintf(text, sizeof text, "start_ms %.2f\nstart_cpu_ms %.2f\nrchar %lld\nread_bytes %lld\n",
+                  t0 ? (realNow() - std::atof(t0)) * 1000.0 : -1.0, cpuSeconds() * 1000.0, rchar, readBytes);
     report(text);
     _exit(0);
   }

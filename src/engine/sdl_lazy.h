@@ -62,6 +62,7 @@ struct Lazy<L, R(A...)> {
   X(Sdl, SDL_CreateTexture)                                                                                 \
   X(Sdl, SDL_CreateTextureFromSurface)                                                                      \
   X(Sdl, SDL_CreateWindow)                                                                                  \
+  X(Sdl, SDL_Delay)                                                                                         \
   X(Sdl, SDL_ConvertSurfaceFormat)                                                                          \
   X(Sdl, SDL_DestroyRenderer)                                                                               \
   X(Sdl, SDL_DestroyTexture)                                                                                \
@@ -71,6 +72,7 @@ struct Lazy<L, R(A...)> {
   X(Sdl, SDL_FreeSurface)                                                                                   \
   X(Sdl, SDL_GL_SetAttribute)                                                                               \
   X(Sdl, SDL_GetCurrentDisplayMode)                                                                         \
+  X(Sdl, SDL_GetCurrentVideoDriver)                                                                         \
   X(Sdl, SDL_GetError)                                                                                      \
   X(Sdl, SDL_GetPerformanceCounter)                                                                         \
   X(Sdl, SDL_GetPerformanceFrequency)                                                                       \
@@ -188,6 +190,7 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 #define SDL_CreateTexture ::kk::engine::sdl::SDL_CreateTexture_lazy
 #define SDL_CreateTextureFromSurface ::kk::engine::sdl::SDL_CreateTextureFromSurface_lazy
 #define SDL_CreateWindow ::kk::engine::sdl::SDL_CreateWindow_lazy
+#define SDL_Delay ::kk::engine::sdl::SDL_Delay_lazy
 #define SDL_ConvertSurfaceFormat ::kk::engine::sdl::SDL_ConvertSurfaceFormat_lazy
 #define SDL_DestroyRenderer ::kk::engine::sdl::SDL_DestroyRenderer_lazy
 #define SDL_DestroyTexture ::kk::engine::sdl::SDL_DestroyTexture_lazy
@@ -197,6 +200,7 @@ KK_SDL_FUNCTIONS(KK_SDL_LAZY)
 #define SDL_FreeSurface ::kk::engine::sdl::SDL_FreeSurface_lazy
 #define SDL_GL_SetAttribute ::kk::engine::sdl::SDL_GL_SetAttribute_lazy
 #define SDL_GetCurrentDisplayMode ::kk::engine::sdl::SDL_GetCurrentDisplayMode_lazy
+#define SDL_GetCurrentVideoDriver ::kk::engine::sdl::SDL_GetCurrentVideoDriver_lazy
 #define SDL_GetError ::kk::engine::sdl::SDL_GetError_lazy
 #define SDL_GetPerformanceCounter ::kk::engine::sdl::SDL_GetPerformanceCounter_lazy
 #define SDL_GetPerformanceFrequency ::kk::engine::sdl::SDL_GetPerformanceFrequency_lazy

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/ad_service.h"
@@ -175,6 +176,11 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;  // counts a millisecond
     auto msNow = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) / tick; };
     double due = msNow();  // the next frame's time
+    // Drivers with no event source (the offscreen ones) cannot wait for
+    // input: SDL would look for it every millisecond until the frame is due,
+    // so there the loop sleeps to the frame instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool canWait = !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0);
     std::vector<Placement> shown;
     uint64_t tracedLines = 0;
     int logicalW = 0, logicalH = 0;
@@ -182,7 +188,12 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
       // Input is taken as it comes; frames wait for their time. A paused
       // game looks for input a few times a second only.
       double wait = clock.paused() ? 100.0 : due - msNow();
-      if (wait > 0.5) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+      if (wait > 0.5) {
+        if (canWait)
+          SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+        else
+          SDL_Delay(static_cast<Uint32>(wait));
+      }
       for (SDL_Event e; SDL_PollEvent(&e);) running = running && loop.handle(e);
       const double t = msNow();
       if (t < due && !clock.paused()) continue;
