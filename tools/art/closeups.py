@@ -137,7 +137,10 @@ def lock_plate(kind):
     """The face of a code lock: iron, riveted, a brass rim; the wheels,
     lever or switches sit on it."""
     d = Doc(CW, CH)
-    d.add(rect(0, 0, CW, CH, fill=STONE[1]))
+    # the stone wall the lock is set into, in shadow round its rim
+    d.add(stone_wall(d, 0, 0, CW, CH, 77, course=60, block=(90, 160), tone=0))
+    d.add(rect(0, 0, CW, CH, fill="#000", opacity=0.35))
+    d.add(rect(28, 28, CW - 56, CH - 56, rx=48, fill="#000", opacity=0.5))
     d.add(rect(40, 40, CW - 80, CH - 80, rx=40, fill=iron(d), stroke=INK, stroke_width=6))
     d.add(rect(70, 70, CW - 140, CH - 140, rx=28, fill="none", stroke=gold(d), stroke_width=10))
     d.add(rect(90, 90, CW - 180, CH - 180, rx=20, fill=IRON[1], stroke=INK, stroke_width=4))
