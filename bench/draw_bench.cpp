@@ -376,10 +376,12 @@ int main(int argc, char** argv) {
   }
   if (mode == "--switch") {
     std::printf("scene_switch_frame_ms %.2f ms\n", sceneSwitch(Switch::Frame));
+    std::printf("scene_switch_worst_ms %.2f ms\n", sceneSwitch(Switch::Worst));
     return 0;
   }
   if (mode == "--back") {
     std::printf("back_to_title_frame_ms %.2f ms\n", backToTitle(false));
+    std::printf("back_to_title_worst_ms %.2f ms\n", backToTitle(true));
     return 0;
   }
   if (mode == "--moves") {

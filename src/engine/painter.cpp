@@ -859,11 +859,16 @@ std::vector<std::string> Painter::nearAtStart(const SceneData& scene) {
     a.y = parent.y + o.y * parent.scale;
     a.scale = parent.scale * o.scale;
     a.shown = parent.shown && o.active && !o.debugOnly;
-    if (!a.shown || o.visual.kind != Visual::Kind::Picture) continue;
     const double w = o.w * std::abs(a.scale), h = o.h * std::abs(a.scale);
     const double cx = scene.width / 2.0 + a.x, cy = scene.height / 2.0 - a.y;
-    if (nearScreen(cx - o.anchorX * w, cy - (1.0 - o.anchorY) * h, w, h, scene))
-      near.emplace_back(std::hypot(a.x, a.y), o.visual.file);
+    const double left = cx - o.anchorX * w, top = cy - (1.0 - o.anchorY) * h;
+    // The small controls of a shown bar on the screen that the scene's
+    // start turns on (the item bar's slots) show within its first frames.
+    const bool control = !o.active && !o.debugOnly && parent.shown && o.parent >= 0 &&
+                         scene.objects[o.parent].parent < 0 && w * h <= 0.02 * scene.width * scene.height &&
+                         left < scene.width && top < scene.height && left + w > 0 && top + h > 0;
+    if (!(a.shown || control) || o.visual.kind != Visual::Kind::Picture) continue;
+    if (nearScreen(left, top, w, h, scene)) near.emplace_back(std::hypot(a.x, a.y), o.visual.file);
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> files;

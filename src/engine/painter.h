@@ -167,7 +167,8 @@ class Painter {
   // Within a screen's width and height of the screen.
   static bool nearScreen(double left, double top, double width, double height, const SceneData& scene);
   // The pictures the scene shows near the screen when it starts as
-  // authored, nearest first, then those of its lists.
+  // authored (and the small controls on it its start turns on), nearest
+  // first, then those of its lists.
   static std::vector<std::string> nearAtStart(const SceneData& scene);
   void readyNext(Engine& engine);
 
