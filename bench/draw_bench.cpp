@@ -6,7 +6,8 @@
 //                             (host frame, drawing, present) in a room
 //   frame_sw_busiest_room_ms  the largest of those
 //   frame_gl_busiest_room_ms  the same room in a window (with --gl)
-//   frame_allocs              heap allocations per painted frame in that room
+//   frame_allocs              heap allocations per painted frame in that room,
+//                             once the pictures near it have been read
 //   scene_switch_frame_X_ms   the frame on which the title hands over to the
 //                             game, or the game's first frame if slower
 //   scene_switch_extra_X_ms   how much longer that frame is than the game's
@@ -209,6 +210,12 @@ double roomFrame(int room, bool gl, bool allocs) {
   g.frame(0);
   g.host->advance(4000);  // past the start-up fade
   for (int i = 0; i < 30; ++i) g.frame();
+  // The pictures near the room (the rooms one move away) are read on a
+  // worker in the room's first frames; a settled room has them all.
+  for (int i = 0; i < 1200 && g.painter->readingPictures(); ++i) {
+    g.frame();
+    usleep(2000);
+  }
   const int n = 100;
   uint64_t a0 = allocations.load();
   double c0 = cpuMs();
