@@ -66,8 +66,9 @@ def opening(sc):
             o["visual"]["picture"] = "art/png/story/story_1.png"
     title = sc.objects.get("CI_OpeningDemo title")
     if title is not None:
-        title["pos"], title["size"] = [0, 546], [700, 52]
-        title["visual"].update({"font_size": 34, "color": "#5a1420"})
+        # between the story picture's frame and the page's gilt edge
+        title["pos"], title["size"] = [0, 530], [700, 48]
+        title["visual"].update({"font_size": 32, "color": "#5a1420"})
     lines = [sc.objects.get("Opening story %d" % i) for i in range(1, 5)]
     lines = [o for o in lines if o is not None]
     if not lines:
