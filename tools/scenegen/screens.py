@@ -194,6 +194,13 @@ def type_sizes(sc):
         if o is not None:
             o["pos"], o["size"] = [0, -420], [900, 300]
             o["visual"]["font_size"] = 34
+    # The grade's words on their band over the chest, as large as the band
+    # between the lower row's marks and the chest's lid allows.
+    for grade in ("none", "good", "perfect"):
+        band, words = sc.objects.get("Result grade %s band" % grade), sc.objects.get("Result grade %s" % grade)
+        if band is not None and words is not None:
+            band["size"] = [1000, 116]
+            words["size"], words["visual"]["font_size"] = [960, 116], 30
     for name, size in TYPE_SIZES.items():
         o = sc.objects.get(name)
         if o is not None:
