@@ -257,7 +257,10 @@ if [[ -x "$draw_bench" ]]; then
   echo "kk_draw_bench --gl:"
   sed 's/^/  /' "$tmp/draw"
   v[switch]="$(awk '$1 == "scene_switch_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
-  v[room]="$(awk '$1 == "room_change_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
+  # The room change's budget is the game thread's own time in its slowest
+  # frame (the clock's figure, room_change_worst_gl_ms, also counts Mesa's
+  # threads and the wait for a core).
+  v[room]="$(awk '$1 == "room_change_worst_gl_game_thread_ms" { print $2; exit }' "$tmp/draw")"
 fi
 
 echo
