@@ -257,6 +257,7 @@ if [[ -x "$draw_bench" ]]; then
   echo "kk_draw_bench --gl:"
   sed 's/^/  /' "$tmp/draw"
   v[switch]="$(awk '$1 == "scene_switch_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
+  v[back]="$(awk '$1 == "back_to_title_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
   # The room change's budget is the game thread's own time in its slowest
   # frame (the clock's figure, room_change_worst_gl_ms, also counts Mesa's
   # threads and the wait for a core).
@@ -281,6 +282,7 @@ goal "peak RSS, window on the title, MB (gl; 1.2 x the floor's ${v[wpeak_floor]}
 goal "headless start, ms" "${v[headless]}" 10
 goal "largest save, extra CPU at start, ms" "${v[bigsave]}" 50
 [[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (gl)" "${v[switch]}" 16
+[[ -n "${v[back]:-}" ]] && goal "slowest frame of the game's hand-over back to the title, ms (gl)" "${v[back]}" 16
 echo
 echo "Budgets with the art in (the title takes taps from its first frame):"
 goal "cold start to the interactive title, game / floor (gl)" "$(ratio "${v[start_game_gl]}" "${v[start_floor_gl]}")" 2
