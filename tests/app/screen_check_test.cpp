@@ -20,15 +20,21 @@ namespace fs = std::filesystem;
 const std::string kRuby = R"("art/png/items/item01_A.png")";
 const std::string kCopy = R"("art/png/items/item01_B.png")";
 
-// One scene of the given objects; returns what the check reports.
-std::string check(const std::string& objects, const std::string& groups = "{}", const ScreenRules& rules = {}) {
+// A 1080 x 1920 scene of the given objects, read as the game reads a scene
+// file; `members` adds further top-level members (groups, picture lists).
+engine::SceneData sceneOf(const std::string& objects, const std::string& members) {
   fs::path file = fs::temp_directory_path() / ("kk_screen_check_" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"name": "T", "size": [1080, 1920], "objects": [)" << objects
-                      << R"(], "groups": )" << groups << "}";
+  std::ofstream(file) << R"({"name": "T", "size": [1080, 1920], "objects": [)" << objects << "]" << members << "}";
   engine::SceneData s;
   std::string error;
   EXPECT_TRUE(engine::loadSceneFile(file, s, error)) << error;
   fs::remove(file);
+  return s;
+}
+
+// One scene of the given objects; returns what the check reports.
+std::string check(const std::string& objects, const std::string& groups = "{}", const ScreenRules& rules = {}) {
+  engine::SceneData s = sceneOf(objects, R"(, "groups": )" + groups);
   std::map<std::string, std::string> words{{"ui.close", "Close"}, {"bad.key", "map1_1[3]"}};
   std::ostringstream out;
   int n = checkScreens("T", s, KK_ASSETS_DIR, words, out, rules);
@@ -192,17 +198,6 @@ fs::path rasterFolder(const std::map<std::string, std::pair<int, int>>& sizes) {
   return dir;
 }
 
-engine::SceneData sceneOf(const std::string& objects, const std::string& lists = "{}") {
-  fs::path file = fs::temp_directory_path() / ("kk_raster_scene_" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"name": "T", "size": [1080, 1920], "objects": [)" << objects
-                      << R"(], "picture_lists": )" << lists << "}";
-  engine::SceneData s;
-  std::string error;
-  EXPECT_TRUE(engine::loadSceneFile(file, s, error)) << error;
-  fs::remove(file);
-  return s;
-}
-
 TEST(ScreenCheck, ARasterMuchLargerThanItIsEverDrawnIsRefused) {
   const fs::path dir = rasterFolder({{"art/png/t/plate.png", {200, 200}}, {"art/png/t/sun.png", {160, 160}}});
   auto pic = [](const std::string& name, const std::string& size, const std::string& file = "plate") {
@@ -234,7 +229,7 @@ TEST(ScreenCheck, ARasterMuchLargerThanItIsEverDrawnIsRefused) {
   };
   for (const Case& c : cases) {
     DrawnSizes drawn;
-    for (const auto& [objects, lists] : c.scenes) noteDrawnSizes(sceneOf(objects, lists), drawn);
+    for (const auto& [objects, lists] : c.scenes) noteDrawnSizes(sceneOf(objects, R"(, "picture_lists": )" + lists), drawn);
     std::ostringstream out;
     const int n = checkRasterSizes(drawn, dir, out);
     EXPECT_EQ(n == 0, out.str().empty()) << c.what;
