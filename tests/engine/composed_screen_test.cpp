@@ -22,23 +22,15 @@
 #include "engine/painter.h"
 #include "harness.h"
 #include "scene_game.h"
+#include "soft_canvas.h"
 
 namespace kk::engine {
 namespace {
 
 // A software screen at half the game's size, so the logical screen is
 // scaled as a phone's would be.
-struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  bool operator==(const Canvas& o) const {
-    return surface->pitch == o.surface->pitch &&
-           std::memcmp(surface->pixels, o.surface->pixels, size_t(surface->pitch) * surface->h) == 0;
-  }
+struct Canvas : test::SoftCanvas {
+  Canvas() : SoftCanvas(540, 960) {}
 };
 
 struct TwoPainters {

@@ -18,6 +18,7 @@
 #include "app/catalog.h"
 #include "harness.h"
 #include "scene_game.h"
+#include "soft_canvas.h"
 
 namespace kk::engine {
 namespace {
@@ -63,17 +64,9 @@ constexpr const char* kHall = R"({"name": "Hall", "size": [200, 200], "objects":
   {"name": "door", "active": false, "size": [50, 50], "visual": {"picture": "pics/grey.png"}}],
   "picture_lists": {"Looks": [{"picture": "pics/white.png"}]}})";
 
-struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<Uint8> pixels() const {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels);
-    return {p, p + surface->pitch * surface->h};
-  }
+// The scenes' own size.
+struct Canvas : test::SoftCanvas {
+  Canvas() : SoftCanvas(200, 200) {}
 };
 
 TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
