@@ -3,7 +3,7 @@ wide button, and the panel frame in pieces that stretch (corners stay,
 edges and the middle repeat)."""
 import math
 
-from palette import INK, PARCHMENT, ROYAL_RED, STONE, WOOD
+from palette import GOLD, INK, IRON, PARCHMENT, ROYAL_RED, STONE, WOOD
 from parts import gold, gold_dark, lin, rad, rivet, shadow_filter, star_pts, regular
 from svg import Doc, circle, ellipse, g, n, path, poly, pts_path, rect
 
@@ -247,6 +247,17 @@ def button_body(doc, x, y, w, h, pressed=False):
     return g(out)
 
 
+def quiet_button_body(doc, x, y, w, h):
+    """A secondary choice: dark iron with a thin gold rim, so that it never
+    competes with the red button of a screen's one main action."""
+    face = lin(doc, "qface", [(0, IRON[2]), (1, IRON[0])])
+    return g([rect(x + 6, y + 10, w - 12, h - 14, rx=h * 0.3, fill="#000", opacity=0.35),
+              rect(x + 6, y + 6, w - 12, h - 16, rx=h * 0.3, fill=face, stroke=GOLD[2],
+                   stroke_width=3),
+              rect(x + 18, y + 14, w - 36, (h - 16) * 0.3, rx=h * 0.12, fill="#ffffff",
+                   opacity=0.06)])
+
+
 def frames():
     # whole frames at the sizes the screens use most
     yield "ui/panel", panel_full(960, 1200), "panel frame: wood, gold trim, parchment (960x1200)"
@@ -257,6 +268,9 @@ def frames():
     d = Doc(480, 160)
     d.add(button_body(d, 0, 0, 480, 160, pressed=True))
     yield "ui/button_pressed", d, "wide button frame, pressed"
+    d = Doc(480, 160)
+    d.add(quiet_button_body(d, 0, 0, 480, 160))
+    yield "ui/button_quiet", d, "wide frame of a secondary choice (the banner choices), words go on it (480x160)"
     # stretchable pieces: a 192x192 panel cut in three by three; the corner
     # pieces stay, the edges and middle stretch
     for name, (sx, sy) in {"tl": (0, 0), "t": (1, 0), "tr": (2, 0), "l": (0, 1), "c": (1, 1),

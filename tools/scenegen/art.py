@@ -193,7 +193,10 @@ def place(sc):
             if WORDED.match(h) or o.get("visual", {}).get("shape"):
                 # Words on the button frame; a control the library has no
                 # picture for yet is a plain button where it stands.
-                picture(sc, o, "button_pressed" if not WORDED.match(h) else "button", keep_label=True)
+                frame = "button" if WORDED.match(h) else "button_pressed"
+                if h.startswith("PushButton_Banner"):
+                    frame = "button_quiet"  # a choice for the next start, not the screen's action
+                picture(sc, o, frame, keep_label=True)
 
 
 def place_pictures(sc, where):

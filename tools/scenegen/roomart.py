@@ -807,7 +807,7 @@ def ending_words(sc):
     # The round buttons stay round.
     for o in ctl.get("children", []):
         pic = o.get("visual", {}).get("picture", "")
-        if pic.startswith("art/png/ui/") and not pic.endswith(("/button.png", "/button_pressed.png")):
+        if pic.startswith("art/png/ui/") and not pic.endswith(("/button.png", "/button_pressed.png", "/button_quiet.png")):
             o["size"] = [160, 160]
     top = max(ctl["pos"][1] + o["pos"][1] + o["size"][1] / 2 for o in ctl.get("children", []))
     y = top + 24 + 125
