@@ -114,15 +114,17 @@ def escape_pieces(sc):
         o["pos"], o["size"], o["visual"] = list(pos), list(size), {"picture": path}
 
 
-# The tunnel's rocks break from the ceiling when the logic shows them and
-# fall together onto the floor. They ride on the tunnel's shaking piece,
+# The tunnel's rocks break from the cracked ceiling when the logic shows them
+# and fall together onto the floor. They ride on the tunnel's shaking piece,
 # map6_1[0], whose default clip plays as the tunnel is entered (when the two
 # falls are also set going), so they move without a step of their own: the
-# first shows at 1.3 s above the screen's top edge, the second at 1.8 s, both
-# land at about 2.6 s and settle with a small bounce.
+# first shows at 1.3 s hanging under the arch, the second at 1.8 s just after
+# both have come loose at 1.7 s; they land at about 2.8 s and settle with a
+# small bounce. Hanging inside the arch, they never pass over the strip of
+# controls at the top of the screen.
 ROCK_RIG = "map6_1[0]"
 ROCK_SLOTS = ("map6_1[3]", "map6_1[4]")
-ROCK_FALL = (0.8, 1347.0, 347.0)  # let go at, height over the floor then, pull (px/s²)
+ROCK_FALL = (1.7, 850.0, 700.0)  # let go at, height over the floor then, pull (px/s²)
 
 
 def rockfall_keys():
