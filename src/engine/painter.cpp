@@ -280,11 +280,24 @@ bool opaqueSurface(const SDL_Surface* s) {
   return true;
 }
 
+// The pixel format SDL_CreateTextureFromSurface makes a texture of
+// `surface` in, among the renderer's `formats`; unknown where it would do
+// more than convert the pixels (colour keys and palettes are left to it).
+Uint32 textureFormat(const SDL_Surface* surface, const std::vector<Uint32>& formats) {
+  const SDL_PixelFormat* f = surface->format;
+  if (formats.empty() || f->palette || SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return SDL_PIXELFORMAT_UNKNOWN;
+  if (std::find(formats.begin(), formats.end(), f->format) != formats.end()) return f->format;
+  const bool alpha = f->Amask != 0;
+  for (Uint32 t : formats)
+    if (!SDL_ISPIXELFORMAT_FOURCC(t) && (SDL_ISPIXELFORMAT_ALPHA(t) != 0) == alpha) return t;
+  return formats.front();
+}
+
 }  // namespace
 
-SDL_Texture* Painter::textureOf(SDL_Surface* surface) {
+SDL_Texture* Painter::textureOf(SDL_Surface* surface, int opaque) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (t && opaqueSurface(surface)) opaque_.insert(t);
+  if (t && (opaque < 0 ? opaqueSurface(surface) : opaque > 0)) opaque_.insert(t);
   return t;
 }
 
@@ -885,7 +898,9 @@ void Painter::drop(std::unique_ptr<Reader>& reader) {
   if (!reader) return;
   reader->stop = true;
   if (reader->worker.joinable()) reader->worker.join();
-  for (auto& [file, s] : reader->decoded) SDL_FreeSurface(s);
+  for (auto& d : reader->decoded) SDL_FreeSurface(d.surface);
+  if (reader->partial.surface) SDL_FreeSurface(reader->partial.surface);
+  if (reader->partialTexture) SDL_DestroyTexture(reader->partialTexture);
   for (auto& [file, t] : reader->textures) {
     opaque_.erase(t);
     destroy(t);
@@ -905,6 +920,9 @@ std::unique_ptr<Painter::Reader> Painter::startReading(std::string scene, std::v
   auto reader = std::make_unique<Reader>();
   reader->scene = std::move(scene);
   reader->files = std::move(files);
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    reader->formats.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
 #ifndef __EMSCRIPTEN__
   // SDL_image was set up on this thread (initLibraries); the worker only
   // reads files into surfaces of its own, which it hands over under the
@@ -913,9 +931,21 @@ std::unique_ptr<Painter::Reader> Painter::startReading(std::string scene, std::v
     reader->worker = std::thread([r = reader.get(), dir = assetsDir_] {
       for (const std::string& file : r->files) {
         if (r->stop) break;
-        SDL_Surface* s = IMG_Load((dir / file).string().c_str());
+        Reader::Decoded d{file, IMG_Load((dir / file).string().c_str())};
+        if (d.surface) {
+          // Looked at and converted here, as SDL would on the game thread
+          // (a picture without alpha into the renderer's format without).
+          d.opaque = opaqueSurface(d.surface);
+          const Uint32 format = textureFormat(d.surface, r->formats);
+          if (format != SDL_PIXELFORMAT_UNKNOWN && format != d.surface->format->format) {
+            if (SDL_Surface* c = SDL_ConvertSurfaceFormat(d.surface, format, 0)) {
+              SDL_FreeSurface(d.surface);
+              d.surface = c;
+            }
+          }
+        }
         std::lock_guard<std::mutex> lock(r->mutex);
-        r->decoded.emplace_back(file, s);
+        r->decoded.push_back(std::move(d));
       }
       r->done = true;
     });
@@ -931,30 +961,75 @@ std::unique_ptr<Painter::Reader> Painter::startReading(std::string scene, std::v
 
 void Painter::take(Reader& reader, bool intoCache, Uint64 ticks) {
   const Uint64 start = SDL_GetPerformanceCounter();
+  // A picture a frame has drawn meanwhile is in the cache already.
+  auto have = [&](const std::string& file) {
+    return intoCache ? textures_.count(file) > 0 : reader.textures.count(file) > 0;
+  };
+  auto keep = [&](std::string& file, SDL_Texture* t) {
+    if (intoCache)
+      cache(file, t);
+    else
+      reader.textures.emplace(std::move(file), t);
+  };
   while (ticks == 0 || SDL_GetPerformanceCounter() - start < ticks) {
-    std::pair<std::string, SDL_Surface*> one;
+    if (SDL_Surface* s = reader.partial.surface) {
+      // About a megabyte of pixels at a time.
+      const int rows = std::min(s->h - reader.rowsDone, std::max(1, (1 << 20) / std::max(1, s->pitch)));
+      const SDL_Rect band{0, reader.rowsDone, s->w, rows};
+      SDL_UpdateTexture(reader.partialTexture, &band, static_cast<const Uint8*>(s->pixels) + size_t(reader.rowsDone) * s->pitch,
+                        s->pitch);
+      reader.rowsDone += rows;
+      if (reader.rowsDone < s->h) continue;
+      SDL_Texture* t = reader.partialTexture;
+      reader.partialTexture = nullptr;
+      // As SDL_CreateTextureFromSurface leaves it (a read picture blends
+      // where it has alpha; each step sets its own blending anyway).
+      SDL_SetTextureBlendMode(t, s->format->Amask ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_FreeSurface(s);
+      reader.partial.surface = nullptr;
+      if (have(reader.partial.file)) {
+        SDL_DestroyTexture(t);  // never drawn
+        continue;
+      }
+      if (reader.partial.opaque) opaque_.insert(t);
+      keep(reader.partial.file, t);
+      continue;
+    }
+    Reader::Decoded one;
+    bool looked = false;
     if (reader.here) {
       if (reader.next == reader.files.size()) {
         reader.done = true;
         break;
       }
-      one.first = reader.files[reader.next++];
-      one.second = IMG_Load((assetsDir_ / one.first).string().c_str());
+      one.file = reader.files[reader.next++];
+      one.surface = IMG_Load((assetsDir_ / one.file).string().c_str());
     } else {
       std::lock_guard<std::mutex> lock(reader.mutex);
       if (reader.decoded.empty()) break;
       one = std::move(reader.decoded.front());
       reader.decoded.pop_front();
+      looked = true;
     }
-    // A picture a frame has drawn meanwhile is in the cache already.
-    const bool have = intoCache ? textures_.count(one.first) > 0 : reader.textures.count(one.first) > 0;
-    SDL_Texture* t = one.second && !have ? textureOf(one.second) : nullptr;
-    if (one.second) SDL_FreeSurface(one.second);
-    if (!t) continue;
-    if (intoCache)
-      cache(one.first, t);
-    else
-      reader.textures.emplace(std::move(one.first), t);
+    if (!one.surface) continue;
+    if (have(one.file)) {
+      SDL_FreeSurface(one.surface);
+      continue;
+    }
+    // A picture the worker brought into a format the renderer takes goes
+    // into its texture as SDL would copy it, in bands.
+    const Uint32 format = one.surface->format->format;
+    if (looked && !SDL_MUSTLOCK(one.surface) && textureFormat(one.surface, reader.formats) == format) {
+      if (SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, one.surface->w, one.surface->h)) {
+        reader.partial = std::move(one);
+        reader.partialTexture = t;
+        reader.rowsDone = 0;
+        continue;
+      }
+    }
+    SDL_Texture* t = textureOf(one.surface, looked ? one.opaque : -1);
+    SDL_FreeSurface(one.surface);
+    if (t) keep(one.file, t);
   }
 }
 
@@ -999,7 +1074,7 @@ void Painter::readLater(Engine& engine) {
 bool Painter::finished(Reader& reader) {
   if (!reader.done) return false;
   std::lock_guard<std::mutex> lock(reader.mutex);
-  return reader.decoded.empty();
+  return reader.decoded.empty() && !reader.partial.surface;
 }
 
 void Painter::readyNext(Engine& engine) {

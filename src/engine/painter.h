@@ -109,8 +109,9 @@ class Painter {
   TTF_Font* font(int face, int size);
   int faceFor(std::string_view s);
   SDL_Texture* picture(const std::string& file);
-  // A texture of a picture, noted as opaque when every pixel is.
-  SDL_Texture* textureOf(SDL_Surface* surface);
+  // A texture of a picture, noted as opaque when every pixel is (`opaque`:
+  // already known, else looked at).
+  SDL_Texture* textureOf(SDL_Surface* surface, int opaque = -1);
   std::set<const SDL_Texture*> opaque_;
   SDL_Texture* textTexture(std::string_view s, int size, Color c, int wrap, int& w, int& h);
   void copy(SDL_Texture* t, const SDL_FRect& dst, double rotation);
@@ -141,7 +142,21 @@ class Painter {
     std::vector<std::string> files;  // what to read, in order; fixed once reading starts
     bool here = false;               // no worker: read on this thread, from files[next] on
     size_t next = 0;
-    std::deque<std::pair<std::string, SDL_Surface*>> decoded;  // under mutex, in reading order
+    // The pixel formats the renderer's textures take: a worker brings each
+    // picture into the one SDL would pick, so that making its texture here
+    // is a plain copy.
+    std::vector<Uint32> formats;
+    struct Decoded {
+      std::string file;
+      SDL_Surface* surface = nullptr;
+      bool opaque = false;
+    };
+    std::deque<Decoded> decoded;  // under mutex, in reading order
+    // A large picture copied into its texture a band of rows at a time, so
+    // that no frame pays for the whole of it.
+    Decoded partial;
+    SDL_Texture* partialTexture = nullptr;
+    int rowsDone = 0;
     std::map<std::string, SDL_Texture*> textures;
   };
   // The worker is done and everything it read has been taken.

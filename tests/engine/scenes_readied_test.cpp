@@ -112,6 +112,62 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   EXPECT_EQ(painter.cachedPictures(), 1u);
 }
 
+// A tall picture without alpha, in rows of changing colour: the worker
+// brings it into a format the renderer takes and it goes into its texture a
+// band of rows at a time. Drawn pixel for pixel, it must match a painter
+// that reads it on the spot, band edges and last rows included.
+constexpr const char* kTall = R"({"name": "Tall", "size": [300, 2600], "objects": [
+  {"name": "cliff", "size": [300, 2600], "visual": {"picture": "pics/tall.png"}}]})";
+
+TEST(ScenesReadied, ALargePictureWithoutAlphaReadiedInBandsDrawsAsReadOnTheSpot) {
+  test::TempDir dir;
+  writeAssets(dir.path(), {{"Room.json", kRoom}, {"Tall.json", kTall}});
+  SDL_Surface* tall = SDL_CreateRGBSurfaceWithFormat(0, 300, 2600, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(tall, nullptr);
+  for (int y = 0; y < tall->h; ++y) {
+    Uint8* row = static_cast<Uint8*>(tall->pixels) + y * tall->pitch;
+    for (int x = 0; x < tall->w; ++x) {
+      row[3 * x] = static_cast<Uint8>(y);
+      row[3 * x + 1] = static_cast<Uint8>(y >> 8 | x);
+      row[3 * x + 2] = static_cast<Uint8>(x + 3 * y);
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(tall, (dir.path() / "pics" / "tall.png").string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(tall);
+
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  o.parseAhead = true;
+  o.nextScene = {{"Room", {"Tall"}}};
+  Engine engine(o);
+  test::SoftCanvas canvas(300, 2600);
+  Painter painter(dir.path(), canvas.renderer);
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
+  for (int frame = 0; frame < 5000 && painter.readiedPictures() < 1; ++frame) {
+    painter.draw(engine);
+    engine.firstFrameShown();
+    SDL_Delay(1);
+  }
+  ASSERT_EQ(painter.readiedPictures(), 1u);
+  ASSERT_TRUE(engine.loadScene("Tall", settings, error)) << error;
+  painter.draw(engine);
+  EXPECT_EQ(painter.cachedPictures(), 1u);
+
+  EngineOptions plain;
+  plain.assetsDir = dir.path();
+  Engine fresh(plain);
+  ASSERT_TRUE(fresh.loadScene("Tall", settings, error)) << error;
+  test::SoftCanvas reference(300, 2600);
+  Painter onTheSpot(dir.path(), reference.renderer);
+  onTheSpot.draw(fresh);
+  const std::vector<Uint8> a = canvas.pixels(), b = reference.pixels();
+  size_t differ = 0;
+  for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+  EXPECT_EQ(differ, 0u) << "bytes differ between the readied and the on-the-spot picture";
+}
+
 // The studio's card over the title: an opaque picture covering the screen.
 // The first frame reads the card and what lies on it, not the backdrop under
 // it nor a picture off the screen; the backdrop and what lies near the screen
