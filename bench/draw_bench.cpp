@@ -160,8 +160,7 @@ struct Game : Screen, kk::bench::GameRig {
   static kk::engine::EngineOptions windowLike() {
     kk::engine::EngineOptions eo;
     eo.parseAhead = true;
-    for (auto& [from, next] : kk::likelyNextScenes())
-      eo.nextScene.emplace(from, kk::engine::EngineOptions::Upcoming(next.scene, next.whileShown));
+    eo.nextScene = kk::likelyNextScenes();
     return eo;
   }
   // Frames come at the game's pace (the window waits for the display, or

@@ -78,14 +78,21 @@ SceneCatalog makeCatalog() {
   return cat;
 }
 
-std::map<std::string, LikelyNext> likelyNextScenes() {
-  return {{"TitleScene", {"GameScene", {}}},
-          // The fade of the settings' way back to the title.
-          {"GameScene", {"TitleScene", {"screenFade[2]"}}},
+std::multimap<std::string, engine::EngineOptions::Upcoming, std::less<>> likelyNextScenes() {
+  using Upcoming = engine::EngineOptions::Upcoming;
+  return {{"TitleScene", Upcoming("GameScene")},
+          // The result screen's leave fades go to the ending of the grade
+          // it shows (its no-treasure, good and perfect pictures).
+          {"GameScene", Upcoming("End1Scene", {"screenFade[8]", "screenFade[10]"}, {"map8_1[3]"})},
+          {"GameScene", Upcoming("End2Scene", {"screenFade[8]", "screenFade[10]"}, {"map8_1[4]"})},
+          {"GameScene", Upcoming("End3Scene", {"screenFade[8]", "screenFade[10]"}, {"map8_1[5]"})},
+          // The fades of the settings' ways back to the title: leaving, and
+          // the restart.
+          {"GameScene", Upcoming("TitleScene", {"screenFade[2]", "screenFade[10]"})},
           // An ending's fade as the player leaves it.
-          {"End1Scene", {"TitleScene", {"Ending1obj[1]"}}},
-          {"End2Scene", {"TitleScene", {"Ending2obj[1]"}}},
-          {"End3Scene", {"TitleScene", {"Ending3obj[1]"}}}};
+          {"End1Scene", Upcoming("TitleScene", {"Ending1obj[1]"})},
+          {"End2Scene", Upcoming("TitleScene", {"Ending2obj[1]"})},
+          {"End3Scene", Upcoming("TitleScene", {"Ending3obj[1]"})}};
 }
 
 }  // namespace kk

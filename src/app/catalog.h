@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "engine/engine.h"
 #include "platform/scene_catalog.h"
 
 namespace kk {
@@ -15,10 +16,6 @@ std::span<const GameModule> gameModules();
 SceneCatalog makeCatalog();
 // The scene each scene is likely to hand over to, and the objects that show
 // once it is about to (none: all the while), for reading its pictures ahead.
-struct LikelyNext {
-  std::string scene;
-  std::vector<std::string> whileShown;
-};
-std::map<std::string, LikelyNext> likelyNextScenes();
+std::multimap<std::string, engine::EngineOptions::Upcoming, std::less<>> likelyNextScenes();
 
 }  // namespace kk

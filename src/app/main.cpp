@@ -141,10 +141,10 @@ int windowed(const kk::app::CommandLine& cl) {
   // The next scene is parsed and its pictures read while the title shows,
   // so the switch to the game costs no frames (the web build has no threads);
   // the title's pictures are read back once the fade that leads to it starts
-  // (the settings' way to the title, an ending's continue).
+  // (the settings' ways to the title, an ending's continue), and the
+  // ending's once the result screen's leave fade starts.
   eo.parseAhead = true;
-  for (auto& [from, next] : kk::likelyNextScenes())
-    eo.nextScene.emplace(from, kk::engine::EngineOptions::Upcoming(next.scene, next.whileShown));
+  eo.nextScene = kk::likelyNextScenes();
 #endif
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.

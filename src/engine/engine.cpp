@@ -72,14 +72,25 @@ void Engine::enterScene(std::shared_ptr<const SceneData> next) {
   scene_ = std::move(next);
   ++sceneSerial_;
   resetLive();
-  upcomingWhile_.clear();
-  upcomingAlways_ = false;
-  if (auto up = options_.nextScene.find(scene_->name); up != options_.nextScene.end()) {
-    upcomingAlways_ = up->second.whileShown.empty();
-    for (size_t i = 0; i < scene_->objects.size(); ++i)
-      for (const std::string& name : up->second.whileShown)
-        if (scene_->objects[i].name == name) upcomingWhile_.push_back(static_cast<int>(i));
+  likely_.clear();
+  auto [first, last] = options_.nextScene.equal_range(scene_->name);
+  for (auto up = first; up != last; ++up) {
+    Likely l;
+    l.scene = up->second.scene;
+    l.always = up->second.whileShown.empty();
+    auto find = [&](const std::vector<std::string>& names, std::vector<int>& out) {
+      for (const std::string& name : names)
+        if (int i = scene_->find(name); i >= 0) out.push_back(i);
+    };
+    find(up->second.whileShown, l.whileShown);
+    find(up->second.with, l.with);
+    // Objects the scene lacks make nothing likely.
+    if ((l.always || !l.whileShown.empty()) && (up->second.with.empty() || !l.with.empty())) likely_.push_back(std::move(l));
   }
+}
+
+bool Engine::anyShown(const std::vector<int>& objects) const {
+  return std::any_of(objects.begin(), objects.end(), [this](int i) { return visible(i); });
 }
 
 bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std::string& error) {
@@ -102,11 +113,11 @@ bool Engine::loadScene(std::string_view sceneName, SceneSettings& settings, std:
 }
 
 std::shared_ptr<const SceneData> Engine::upcomingScene() {
-  auto up = options_.nextScene.find(scene_->name);
-  if (up == options_.nextScene.end()) return nullptr;
-  if (!upcomingAlways_ && std::none_of(upcomingWhile_.begin(), upcomingWhile_.end(), [this](int i) { return visible(i); }))
-    return nullptr;
-  const std::string& next = up->second.scene;
+  auto up = std::find_if(likely_.begin(), likely_.end(), [this](const Likely& l) {
+    return (l.always || anyShown(l.whileShown)) && (l.with.empty() || anyShown(l.with));
+  });
+  if (up == likely_.end()) return nullptr;
+  const std::string& next = up->scene;
   if (auto it = parsed_.find(next); it != parsed_.end()) return it->second;
   auto a = ahead_.find(next);
   if (a == ahead_.end() || a->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;

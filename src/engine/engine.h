@@ -47,15 +47,18 @@ struct EngineOptions {
   // The scene each scene hands over to (the title to the game): a window's
   // painter readies its pictures while the scene before it shows, or, where
   // objects are named, only while one of them shows (the fade that leads
-  // back to the title), so two scenes' pictures are held together only
-  // about the switch.
+  // back to the title) and, where `with` names more, one of those too (the
+  // result screen's grade picks the ending), so two scenes' pictures are held
+  // together only about the switch. A scene may name several; the first
+  // whose objects show is the one readied.
   struct Upcoming {
-    Upcoming(std::string scene, std::vector<std::string> whileShown = {})
-        : scene(std::move(scene)), whileShown(std::move(whileShown)) {}
+    Upcoming(std::string scene, std::vector<std::string> whileShown = {}, std::vector<std::string> with = {})
+        : scene(std::move(scene)), whileShown(std::move(whileShown)), with(std::move(with)) {}
     std::string scene;
     std::vector<std::string> whileShown;
+    std::vector<std::string> with;
   };
-  std::map<std::string, Upcoming, std::less<>> nextScene;
+  std::multimap<std::string, Upcoming, std::less<>> nextScene;
 };
 
 // The live state of one object; starts as authored and is changed by the
@@ -170,8 +173,14 @@ class Engine final : public ContentBackend {
   bool aheadStarted_ = false;
   void enterScene(std::shared_ptr<const SceneData> next);
   void startParseAhead();
-  std::vector<int> upcomingWhile_;  // the objects of the shown scene that make its next one likely
-  bool upcomingAlways_ = false;
+  // The shown scene's ways on, in order: the objects that make each likely.
+  struct Likely {
+    std::string scene;
+    bool always = false;
+    std::vector<int> whileShown, with;
+  };
+  std::vector<Likely> likely_;
+  bool anyShown(const std::vector<int>& objects) const;
   std::vector<LiveObject> live_;
   std::map<int, Player> players_;             // by object
   std::vector<RunningTween> tweens_;          // one entry per restarted tween

@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/painter.h"
+#include "engine/scene_loader.h"
 #include "app/catalog.h"
 #include "harness.h"
 #include "scene_game.h"
@@ -119,6 +120,65 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
 constexpr const char* kTall = R"({"name": "Tall", "size": [300, 2600], "objects": [
   {"name": "cliff", "size": [300, 2600], "visual": {"picture": "pics/tall.png"}}]})";
 
+// A scene with more than one way on: each is likely only while its fade
+// shows and, where it names more, one of those too; the first that holds is
+// the one readied.
+constexpr const char* kCrossroads = R"({"name": "Crossroads", "size": [200, 200], "objects": [
+  {"name": "leave", "active": false, "size": [200, 200], "visual": {"shape": "rect", "fill": "#000000"}},
+  {"name": "gold", "active": false, "size": [20, 20], "visual": {"shape": "rect", "fill": "#ffd000"}},
+  {"name": "silver", "active": false, "size": [20, 20], "visual": {"shape": "rect", "fill": "#c0c0c0"}}],
+  "groups": {"g": ["leave", "gold", "silver"]}})";
+
+TEST(ScenesReadied, OfSeveralWaysOnTheFirstWhoseObjectsShowIsTheOneReadied) {
+  test::TempDir dir;
+  writeAssets(dir.path(), {{"Crossroads.json", kCrossroads}, {"Room.json", kRoom}, {"Hall.json", kHall},
+                           {"Tall.json", kTall}});
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  o.parseAhead = true;
+  using Upcoming = EngineOptions::Upcoming;
+  o.nextScene = {{"Crossroads", Upcoming("Hall", {"leave"}, {"gold"})},
+                 {"Crossroads", Upcoming("Tall", {"leave"}, {"silver", "nowhere"})},
+                 {"Crossroads", Upcoming("Room", {"leave"})},
+                 {"Crossroads", Upcoming("Hall", {"nowhere"})}};
+  Engine engine(o);
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Crossroads", settings, error)) << error;
+  engine.firstFrameShown();
+  engine.finishParsingAhead();
+  auto next = [&] {
+    auto scene = engine.upcomingScene();
+    return scene ? scene->name : std::string("none");
+  };
+  const Group g{"g"};
+  struct Case {
+    bool leave, gold, silver;
+    const char* next;
+  };
+  for (const Case c : {Case{false, false, false, "none"}, Case{false, true, true, "none"},
+                       Case{true, false, false, "Room"}, Case{true, true, false, "Hall"},
+                       Case{true, false, true, "Tall"}, Case{true, true, true, "Hall"}}) {
+    c.leave ? engine.show(g, 0) : engine.hide(g, 0);
+    c.gold ? engine.show(g, 1) : engine.hide(g, 1);
+    c.silver ? engine.show(g, 2) : engine.hide(g, 2);
+    EXPECT_EQ(next(), c.next) << "leave " << c.leave << ", gold " << c.gold << ", silver " << c.silver;
+  }
+}
+
+// Every object the game's ways on name is in the scene they leave from: a
+// name that is not there would make its way on never likely.
+TEST(ScenesReadied, TheGamesWaysOnNameObjectsOfTheirScenes) {
+  for (const auto& [from, up] : likelyNextScenes()) {
+    SceneData scene;
+    std::string error;
+    ASSERT_TRUE(loadSceneFile(fs::path(KK_ASSETS_DIR) / "scenes" / (from + ".json"), scene, error)) << error;
+    EXPECT_TRUE(fs::exists(fs::path(KK_ASSETS_DIR) / "scenes" / (up.scene + ".json"))) << up.scene;
+    for (const auto* names : {&up.whileShown, &up.with})
+      for (const std::string& name : *names) EXPECT_GE(scene.find(name), 0) << from << " has no " << name;
+  }
+}
+
 TEST(ScenesReadied, ALargePictureWithoutAlphaReadiedInBandsDrawsAsReadOnTheSpot) {
   test::TempDir dir;
   writeAssets(dir.path(), {{"Room.json", kRoom}, {"Tall.json", kTall}});
@@ -219,8 +279,7 @@ TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
 TEST(ScenesReadied, TheTitleIsReadOnlyOnceTheWayBackToItStarts) {
   EngineOptions o;
   o.parseAhead = true;
-  for (auto& [from, next] : likelyNextScenes())
-    o.nextScene.emplace(from, EngineOptions::Upcoming(next.scene, next.whileShown));
+  o.nextScene = likelyNextScenes();
   test_scene::Game g("GameScene", 2, false, o);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
