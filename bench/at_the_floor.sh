@@ -256,8 +256,6 @@ if [[ -x "$draw_bench" ]]; then
   echo
   echo "kk_draw_bench --gl:"
   sed 's/^/  /' "$tmp/draw"
-  v[switch]="$(awk '$1 == "scene_switch_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
-  v[back]="$(awk '$1 == "back_to_title_worst_gl_ms" { print $2; exit }' "$tmp/draw")"
   # The room change's budget is the game thread's own time in its slowest
   # frame (the clock's figure, room_change_worst_gl_ms, also counts Mesa's
   # threads and the wait for a core).
@@ -281,8 +279,26 @@ goal "peak RSS, window on the title, MB (gl; 1.2 x the floor's ${v[wpeak_floor]}
   "${v[wpeak_game]}" "$(allow "${v[wpeak_floor]}")"
 goal "headless start, ms" "${v[headless]}" 10
 goal "largest save, extra CPU at start, ms" "${v[bigsave]}" 50
-[[ -n "${v[switch]:-}" ]] && goal "slowest frame of the title's hand-over to the game, ms (gl)" "${v[switch]}" 16
-[[ -n "${v[back]:-}" ]] && goal "slowest frame of the game's hand-over back to the title, ms (gl)" "${v[back]}" 16
+# Every scene switch: its slowest frame in a window, on the clock (the game
+# thread's own share beside it).
+switch_goal() {  # switch_goal KEY TEXT
+  local clock thread
+  clock="$(awk -v k="$1_gl_ms" '$1 == k { print $2; exit }' "$tmp/draw" 2>/dev/null)"
+  thread="$(awk -v k="$1_gl_game_thread_ms" '$1 == k { print $2; exit }' "$tmp/draw" 2>/dev/null)"
+  if [[ -n "$clock" ]]; then
+    goal "slowest frame, $2, ms (gl; game thread ${thread:-?})" "$clock" 16
+  else
+    echo "SKIP  slowest frame, $2: kk_draw_bench printed no figure"
+  fi
+}
+switch_goal scene_switch_worst "title to a new game"
+switch_goal continue_room15_worst "title to a game saved in the great hall"
+switch_goal back_to_title_worst "game back to the title (settings)"
+switch_goal restart_worst "restart to the title (settings)"
+for n in 1 2 3; do
+  switch_goal "result_to_end${n}_worst" "result screen to ending $n"
+  switch_goal "end${n}_to_title_worst" "ending $n to the title"
+done
 echo
 echo "Budgets with the art in (the title takes taps from its first frame):"
 goal "cold start to the interactive title, game / floor (gl)" "$(ratio "${v[start_game_gl]}" "${v[start_floor_gl]}")" 2

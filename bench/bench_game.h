@@ -46,13 +46,16 @@ struct GameRig {
   std::unique_ptr<kk::Host> host;
 
   // `folder` names the save folder (the process id is added); with mapNo > 0
-  // the game starts from a save in that room, past the opening.
-  GameRig(const std::string& folder, int mapNo, SDL_Renderer* renderer, kk::engine::EngineOptions eo = {})
+  // the game starts from a save in that room, past the opening, holding also
+  // `moreValues` (save entries such as `"flag_Item01A": true`, comma-separated).
+  GameRig(const std::string& folder, int mapNo, SDL_Renderer* renderer, kk::engine::EngineOptions eo = {},
+          const std::string& moreValues = "")
       : dir(std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(dir);
     if (mapNo > 0)
       std::ofstream(dir / "SaveFile.es3") << R"({"format": "kingskey-save", "version": 1, "values": {"MapNo": )"
-                                          << mapNo << R"(, "OpningDemo": true, "BGMStart": true}})";
+                                          << mapNo << R"(, "OpningDemo": true, "BGMStart": true)"
+                                          << (moreValues.empty() ? "" : ", " + moreValues) << "}}";
     eo.assetsDir = KK_ASSETS_DIR;
     engine = std::make_unique<kk::engine::Engine>(eo);
     if (renderer) painter = std::make_unique<kk::engine::Painter>(eo.assetsDir, renderer);

@@ -13,26 +13,42 @@
 //   scene_switch_extra_X_ms   how much longer that frame is than the game's
 //                             ordinary frames as it fades in
 //   scene_switch_worst_X_ms   the slowest painted frame from the title's start
-//                             button until the game has settled
+//                             button until the game has settled (a new game's
+//                             save stands in room 1)
+//   continue_room15_worst_X_ms  the same with a game saved in the great hall,
+//                             which the game shows at once
 //   back_to_title_frame_X_ms  the frame on which the game hands back to the
 //                             title (the settings' way), or the title's first
 //   back_to_title_worst_X_ms  the slowest frame from that tap until the title
 //                             has shown for a second
+//   restart_worst_X_ms        the slowest frame from the settings' restart
+//                             (yes, delete the save) until the title has shown
+//                             for a second
+//   result_to_endN_worst_X_ms the slowest frame from the result screen's leave
+//                             button until ending N (N = 1, 2, 3: the escape
+//                             graded no treasure, good, perfect) has shown for
+//                             a second
+//   endN_to_title_worst_X_ms  the slowest frame from that ending's continue
+//                             button until the title has shown for a second
 //   room_change_worst_X_ms    the slowest painted frame of a round of room
 //                             moves, each with its fade
-//   room_change_worst_gl_game_thread_ms  the same in a window, counting the
-//                             game thread's CPU only (with --gl)
-// X is sw, or gl with --gl (the switch and the moves drawn in a window).
-// Frames of the switch and the moves are the game thread's CPU time
-// offscreen, the time on the clock in a window; they come at the game's
-// pace of 60 a second. Each run is a fresh child
-// process; the busiest room, the switch and the moves are the median of 3.
-//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switch [gl] | --back [gl]
+// X is sw, or gl with --gl (the switches and the moves drawn in a window);
+// each slowest frame of a switch in a window is given twice: gl on the
+// clock, and gl_game_thread, the game thread's CPU only (Mesa draws on
+// threads of its own). Offscreen, frames are the game thread's CPU time;
+// they come at the game's pace of 60 a second. Each run is a fresh child
+// process; the busiest room, the switches and the moves are the median of 3.
+//     build/release/bench/kk_draw_bench [--gl | --room N [gl] | --switches [gl]
+//                                        | --switch [gl] | --continue N [gl] | --back [gl]
+//                                        | --restart [gl] | --ending N [gl]
 //                                        | --moves [gl] [thread]
 //                                        | --overdraw N [move]]
+// The single switch modes run once in this process, for a profiler.
 // KK_NO_COMPOSING=1 draws every step of every frame (the painter's composing
 // of what stands still off), for comparison; KK_FRAME_LOG=1 prints the frames
-// over 8 ms, KK_FRAME_LOG=all every frame.
+// over 8 ms, KK_FRAME_LOG=all every frame, and either marks the switches;
+// each frame's start is given on CLOCK_MONOTONIC, so that a profile taken
+// on that clock (perf record -k mono) can be cut to one frame.
 #include <SDL.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -69,10 +85,12 @@ void* operator new(std::size_t n) {
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// Not inlined: GCC would otherwise see `new` meet `free` at the call sites and
+// take it for a mismatch.
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,11 +102,18 @@ bool useGl = false;
 // time on the clock, as Mesa draws on threads of its own, unless the game
 // thread's own CPU is asked for.
 bool gameThreadOnly = false;
-double threadMs() {
+bool onTheClock() { return useGl && !gameThreadOnly; }
+double clockMs() {
   timespec t{};
-  clock_gettime(useGl && !gameThreadOnly ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+double threadMs() { return onTheClock() ? clockMs() : threadCpuMs(); }
 
 double cpuMs() {
   timespec t{};
@@ -125,6 +150,58 @@ double median3(const std::function<double()>& f) {
   return v[1];
 }
 
+// Named figures of one run, in the order they are printed.
+using Figures = std::vector<std::pair<std::string, double>>;
+
+// Runs `f` in a child process three times and gives the median of each of
+// its figures; a figure missing from a run counts as -1.
+Figures median3(const std::function<Figures()>& f) {
+  std::vector<Figures> runs;
+  for (int r = 0; r < 3; ++r) {
+    int fd[2];
+    if (pipe(fd) != 0) return {};
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fd[0]);
+      std::string text;
+      for (auto& [name, value] : f()) text += name + " " + std::to_string(value) + "\n";
+      const ssize_t n = write(fd[1], text.data(), text.size());
+      _exit(n == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(fd[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(fd[0]);
+    waitpid(pid, nullptr, 0);
+    Figures run;
+    std::istringstream in(text);
+    std::string name;
+    for (double v; in >> name >> v;) run.emplace_back(name, v);
+    runs.push_back(std::move(run));
+  }
+  const Figures* names = &runs[0];
+  for (const Figures& r : runs)
+    if (r.size() > names->size()) names = &r;
+  Figures out;
+  for (const auto& [name, unused] : *names) {
+    std::vector<double> v;
+    for (const Figures& r : runs) {
+      auto it = std::find_if(r.begin(), r.end(), [&](const auto& e) { return e.first == name; });
+      v.push_back(it == r.end() ? -1 : it->second);
+    }
+    std::sort(v.begin(), v.end());
+    out.emplace_back(name, v[1]);
+  }
+  return out;
+}
+
+void print(const Figures& figures) {
+  for (const auto& [name, value] : figures) std::printf("%s %.2f ms\n", name.c_str(), value);
+  std::fflush(stdout);
+}
+
 // Where the game is drawn: an offscreen surface, or a window.
 struct Screen {
   SDL_Surface* surface = nullptr;
@@ -152,7 +229,8 @@ struct Screen {
 
 // The screen first, so the painter's textures go before their renderer.
 struct Game : Screen, kk::bench::GameRig {
-  Game(int mapNo, bool gl = useGl) : Screen(gl), GameRig("kk-draw-bench", mapNo, renderer, windowLike()) {
+  explicit Game(int mapNo, bool gl = useGl, const std::string& moreValues = "")
+      : Screen(gl), GameRig("kk-draw-bench", mapNo, renderer, windowLike(), moreValues) {
     if (painter && surface) painter->setScreenFormat(surface->format->format);
     if (painter && getenv("KK_NO_COMPOSING")) painter->setComposing(false);
   }
@@ -179,21 +257,29 @@ struct Game : Screen, kk::bench::GameRig {
       nanosleep(&d, nullptr);
     }
   }
+  // The last frame on the clock and on the game thread's CPU.
+  double lastClock = 0, lastThread = 0;
   // One frame of the game thread: the host's frame, then the picture.
   double frame(int stepMs = 16) {
     if (paced && stepMs > 0) pace(stepMs);
-    const double t0 = threadMs();
+    const double c0 = clockMs(), p0 = threadCpuMs();
+    const double t0 = onTheClock() ? c0 : p0;
     host->advance(stepMs);
     const double t1 = threadMs();
     painter->draw(*engine);
     SDL_RenderPresent(renderer);
     engine->firstFrameShown();
     const double t2 = threadMs();
+    lastClock = clockMs() - c0;
+    lastThread = threadCpuMs() - p0;
     const char* log = getenv("KK_FRAME_LOG");
     if (log && (t2 - t0 > 8 || std::strcmp(log, "all") == 0))
-      fprintf(stderr, "frame host %.2f draw %.2f (compositions %zu, %.2f screens composed, from them %zu steps%s)\n",
-              t1 - t0, t2 - t1, painter->compositions(), painter->composedLastFrame(), painter->composedSteps(),
-              painter->fadedAsOne() ? ", faded as one" : "");
+      fprintf(stderr,
+              "frame %s host %.2f draw %.2f clock %.2f thread %.2f (compositions %zu, %.2f screens composed, from "
+              "them %zu steps%s) at %.6f s\n",
+              host->sceneName().c_str(), t1 - t0, t2 - t1, lastClock, lastThread, painter->compositions(),
+              painter->composedLastFrame(), painter->composedSteps(), painter->fadedAsOne() ? ", faded as one" : "",
+              c0 / 1e3);
     return t2 - t0;
   }
 };
@@ -262,73 +348,193 @@ double overdraw(int room, bool list, bool moving = false) {
   return painted / (double(scene.width) * scene.height);
 }
 
-enum class Switch { Frame, Extra, Worst };
+// The slowest frames of a stretch of play, on the clock and on the game
+// thread's CPU.
+struct Slowest {
+  double clock = 0, thread = 0;
+  void add(const Game& g) {
+    clock = std::max(clock, g.lastClock);
+    thread = std::max(thread, g.lastThread);
+  }
+};
 
-// The frames of the title's hand-over to the game: the slower of the frame
-// on which the scene changes and the game's first; how much longer that is
-// than the game's ordinary frames of its fade-in (the median of the 60
-// after it); or the slowest of all frames from the start button until the
-// game has faded in.
-double sceneSwitch(Switch which) {
-  Game g(1);
+// A figure of a frame as this run measures it: in a window on the clock,
+// offscreen on the game thread.
+double measured(double clock, double thread) { return useGl ? clock : thread; }
+
+// The slowest frame under `name`: in a window on the clock and on the game
+// thread, offscreen the game thread's.
+void addSlowest(Figures& out, const std::string& name, const Slowest& s) {
+  if (useGl) {
+    out.emplace_back(name + "_gl_ms", s.clock);
+    out.emplace_back(name + "_gl_game_thread_ms", s.thread);
+  } else {
+    out.emplace_back(name + "_sw_ms", s.thread);
+  }
+}
+
+// Plays frames at the game's pace until the scene `from` has handed over to
+// `to` and `to` has shown for `framesAfter` frames (at most `limit` frames in
+// all): the slowest of them all, the slower of the frame on which the scene
+// changes and the new scene's first, and the frames after those.
+struct HandOver {
+  bool done = false;
+  Slowest worst, atSwitch;
+  std::vector<double> after;
+};
+HandOver handOver(Game& g, const std::string& from, const std::string& to, int framesAfter, int limit = 1200) {
+  HandOver h;
+  g.paced = true;
+  if (getenv("KK_FRAME_LOG")) fprintf(stderr, "hand-over %s -> %s: counted from the next frame\n", from.c_str(), to.c_str());
+  for (int i = 0; i < limit && static_cast<int>(h.after.size()) < framesAfter; ++i) {
+    const bool before = g.host->sceneName() == from;
+    g.frame();
+    h.worst.add(g);
+    if (h.done) h.after.push_back(measured(g.lastClock, g.lastThread));
+    if (before && g.host->sceneName() == to) {
+      h.atSwitch.add(g);
+      if (getenv("KK_FRAME_LOG")) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);  // beside a trace of system calls
+        fprintf(stderr, "switch %s -> %s on the frame above (it ended at %ld.%06ld s on the wall clock)\n",
+                from.c_str(), to.c_str(), static_cast<long>(now.tv_sec), now.tv_nsec / 1000);
+      }
+      g.frame();  // the new scene's first frame
+      h.worst.add(g);
+      h.atSwitch.add(g);
+      h.done = true;
+    }
+  }
+  if (getenv("KK_FRAME_LOG"))
+    fprintf(stderr, "hand-over %s -> %s: slowest frame %.2f ms on the clock, %.2f ms on the game thread\n",
+            from.c_str(), to.c_str(), h.worst.clock, h.worst.thread);
+  return h;
+}
+
+// Frames at the game's pace until the pictures near what is shown have been
+// read (at least `least` frames, at most `most`).
+void settle(Game& g, int least, int most) {
+  g.paced = true;
+  for (int i = 0; i < most && (i < least || g.painter->readingPictures()); ++i) g.frame();
+}
+
+// The title's hand-over to the game, the game saved in room `room` (room 1:
+// a new game past its opening): the slower of the frame on which the scene
+// changes and the game's first; how much longer that is than the game's
+// ordinary frames of its fade-in (the median of the 60 after it); and the
+// slowest of all frames from the start button until the game has faded in.
+Figures sceneSwitch(int room) {
+  Game g(room);
   g.host->loadScene("TitleScene");
   g.frame(0);
   g.host->advance(12000);  // the title's opening has played
   for (int i = 0; i < 30; ++i) g.frame();
   g.paced = true;
   g.host->tap("PushButton_StartGame");
-  double worst = 0, atSwitch = -1;
-  std::vector<double> after;
-  for (int i = 0; i < 320; ++i) {
-    const bool before = g.host->sceneName() == "TitleScene";
-    double f = g.frame();
-    worst = std::max(worst, f);
-    if (atSwitch >= 0 && after.size() < 60) after.push_back(f);
-    if (before && g.host->sceneName() == "GameScene") {
-      const double first = g.frame();  // the game's first frame
-      worst = std::max(worst, first);
-      atSwitch = std::max(f, first);
-    }
+  HandOver h = handOver(g, "TitleScene", "GameScene", 240);
+  if (!h.done || h.after.size() < 60) return {};
+  Figures out;
+  const std::string name = room == 1 ? "scene_switch" : "continue_room" + std::to_string(room);
+  if (room == 1) {
+    std::vector<double> fadeIn(h.after.begin(), h.after.begin() + 60);
+    std::sort(fadeIn.begin(), fadeIn.end());
+    const double at = measured(h.atSwitch.clock, h.atSwitch.thread);
+    const char* on = useGl ? "gl" : "sw";
+    out.emplace_back(name + "_frame_" + on + "_ms", at);
+    out.emplace_back(name + "_extra_" + on + "_ms", at - fadeIn[fadeIn.size() / 2]);
   }
-  if (g.host->sceneName() != "GameScene" || after.empty()) return -1;
-  std::sort(after.begin(), after.end());
-  switch (which) {
-    case Switch::Frame: return atSwitch;
-    case Switch::Extra: return atSwitch - after[after.size() / 2];
-    case Switch::Worst: return worst;
-  }
-  return -1;
+  addSlowest(out, name + "_worst", h.worst);
+  return out;
 }
 
-// The game's hand-over back to the title (the settings' way there): the
-// slower of the frame on which the scene changes and the title's first, or
-// the slowest frame from the tap until the title has shown for a second.
-double backToTitle(bool worstOfAll) {
-  Game g(2);
+// A game in room 2 that has settled, with the settings panel open.
+void inTheSettings(Game& g) {
   g.host->loadScene("GameScene");
   g.frame(0);
   g.host->advance(4000);
-  for (int i = 0; i < 240; ++i) g.frame();  // the room's own pictures are all in
-  g.paced = true;
+  settle(g, 240, 1200);  // the room's own pictures are all in
   g.host->tap("PushButton_UI_Setting");
   for (int i = 0; i < 40; ++i) g.frame();
+}
+
+// The game's hand-over back to the title (the settings' way there): the
+// slower of the frame on which the scene changes and the title's first, and
+// the slowest frame from the tap until the title has shown for a second.
+Figures backToTitle() {
+  Game g(2);
+  inTheSettings(g);
   g.host->tap("PushButton_GotoTitle");
-  double worst = 0, atSwitch = -1;
-  int afterSwitch = -1;
-  for (int i = 0; i < 400 && afterSwitch < 60; ++i) {
-    const bool before = g.host->sceneName() == "GameScene";
-    const double f = g.frame();
-    worst = std::max(worst, f);
-    if (afterSwitch >= 0) ++afterSwitch;
-    if (before && g.host->sceneName() == "TitleScene") {
-      const double first = g.frame();
-      worst = std::max(worst, first);
-      atSwitch = std::max(f, first);
-      afterSwitch = 0;
-    }
+  HandOver h = handOver(g, "GameScene", "TitleScene", 60);
+  if (!h.done) return {};
+  Figures out;
+  out.emplace_back(std::string("back_to_title_frame_") + (useGl ? "gl" : "sw") + "_ms",
+                   measured(h.atSwitch.clock, h.atSwitch.thread));
+  addSlowest(out, "back_to_title_worst", h.worst);
+  return out;
+}
+
+// The settings' restart: the save deleted, the title after the restart's
+// fade; the slowest frame from the confirmation until the title has shown
+// for a second.
+Figures restart() {
+  Game g(2);
+  inTheSettings(g);
+  g.host->tap("PushButton_Restart");
+  for (int i = 0; i < 30; ++i) g.frame();
+  g.host->tap("PushButton_RestartCheck_Yes");
+  HandOver h = handOver(g, "GameScene", "TitleScene", 60);
+  if (!h.done) return {};
+  Figures out;
+  addSlowest(out, "restart_worst", h.worst);
+  return out;
+}
+
+// The escape graded for ending `n` (1: no variant A carried, 2: some, 3: all
+// ten), from a save in the great hall with its exit open: the result
+// screen's hand-over to the ending, then the ending's back to the title.
+Figures ending(int n) {
+  std::string held = R"("Map5_1_ExitWall_Open": true)";
+  for (int item = 1; item <= 10; ++item) {
+    const bool a = n == 3 || (n == 2 && item % 2 == 1);
+    char key[32];
+    std::snprintf(key, sizeof key, "flag_Item%02d%c", item, a ? 'A' : 'B');
+    held += std::string(", \"") + key + "\": true";
   }
-  if (atSwitch < 0) return -1;
-  return worstOfAll ? worst : atSwitch;
+  Game g(15, useGl, held);
+  g.host->loadScene("GameScene");
+  g.frame(0);
+  g.host->advance(4000);
+  settle(g, 30, 600);
+  g.host->tap("PushButton_MapMove_Up");  // the exit asks whether to leave
+  for (int i = 0; i < 20; ++i) g.frame();
+  g.host->tap("PushButton_ExitCheck_Yes");
+  // The escape run and the result's list play for 27.5 s; drawn half a
+  // second at a time, they take a second here.
+  g.paced = false;
+  for (int i = 0; i < 55; ++i) g.frame(500);
+  settle(g, 60, 300);
+  const std::string end = "End" + std::to_string(n) + "Scene";
+  if (g.host->sceneName() != "GameScene") return {};
+  g.host->tap("PushButton_Close_Result");
+  HandOver toEnd = handOver(g, "GameScene", end, 60);
+  if (!toEnd.done) return {};
+  settle(g, 60, 300);  // the ending's own pictures are in
+  g.host->tap("PushButton_Continue");
+  HandOver toTitle = handOver(g, end, "TitleScene", 60);
+  if (!toTitle.done) return {};
+  Figures out;
+  addSlowest(out, "result_to_end" + std::to_string(n) + "_worst", toEnd.worst);
+  addSlowest(out, "end" + std::to_string(n) + "_to_title_worst", toTitle.worst);
+  return out;
+}
+
+// Every scene switch the game has, each the median of 3 runs.
+void allSwitches() {
+  print(median3([] { return sceneSwitch(1); }));
+  print(median3([] { return sceneSwitch(15); }));
+  print(median3(backToTitle));
+  print(median3(restart));
+  for (int n = 1; n <= 3; ++n) print(median3([n] { return ending(n); }));
 }
 
 double roomChange() {
@@ -380,16 +586,14 @@ int main(int argc, char** argv) {
                 overdraw(std::atoi(argv[2]), true, moving));
     return 0;
   }
-  if (mode == "--switch") {
-    std::printf("scene_switch_frame_ms %.2f ms\n", sceneSwitch(Switch::Frame));
-    std::printf("scene_switch_worst_ms %.2f ms\n", sceneSwitch(Switch::Worst));
-    return 0;
-  }
-  if (mode == "--back") {
-    std::printf("back_to_title_frame_ms %.2f ms\n", backToTitle(false));
-    std::printf("back_to_title_worst_ms %.2f ms\n", backToTitle(true));
-    return 0;
-  }
+  // One run of a switch in this process (for a profiler, or KK_FRAME_LOG).
+  const int n = argc > 2 ? std::atoi(argv[2]) : 0;
+  if (mode == "--switch") return print(sceneSwitch(1)), 0;
+  if (mode == "--continue") return print(sceneSwitch(n > 1 ? n : 15)), 0;
+  if (mode == "--back") return print(backToTitle()), 0;
+  if (mode == "--restart") return print(restart()), 0;
+  if (mode == "--ending" && n >= 1 && n <= 3) return print(ending(n)), 0;
+  if (mode == "--switches") return allSwitches(), 0;
   if (mode == "--moves") {
     for (int i = 2; i < argc; ++i) gameThreadOnly = gameThreadOnly || std::strcmp(argv[i], "thread") == 0;
     std::printf("room_change_worst%s_ms %.2f ms\n", gameThreadOnly ? "_game_thread" : "", roomChange());
@@ -410,12 +614,8 @@ int main(int argc, char** argv) {
   if (useGl)
     std::printf("frame_gl_busiest_room_ms %.3f ms\n", median3([busiest] { return roomFrame(busiest, true, false); }));
   std::printf("frame_allocs %.1f per frame\n", inChild([busiest] { return roomFrame(busiest, false, true); }));
+  allSwitches();
   const char* on = useGl ? "gl" : "sw";
-  std::printf("scene_switch_frame_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Frame); }));
-  std::printf("scene_switch_extra_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Extra); }));
-  std::printf("scene_switch_worst_%s_ms %.2f ms\n", on, median3([] { return sceneSwitch(Switch::Worst); }));
-  std::printf("back_to_title_frame_%s_ms %.2f ms\n", on, median3([] { return backToTitle(false); }));
-  std::printf("back_to_title_worst_%s_ms %.2f ms\n", on, median3([] { return backToTitle(true); }));
   std::printf("room_change_worst_%s_ms %.2f ms\n", on, median3(roomChange));
   if (useGl) {
     gameThreadOnly = true;
