@@ -282,6 +282,3 @@ def frames():
         d = Doc(80, 160)
         d.add(g(button_body(d, 0, 0, 240, 160), transform=f"translate({-sx * 80} 0)"))
         yield f"ui/button_{name}", d, f"wide button piece ({name}) of a 1x3 cut, 80x160"
-    d = Doc(1080, 1920)
-    d.add(rect(0, 0, 1080, 1920, fill="#000", opacity=0.6))
-    yield "ui/dim", d, "a dark veil laid over the screen behind a panel"

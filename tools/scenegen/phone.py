@@ -10,6 +10,7 @@ import re
 from . import panels
 
 MIN = 144
+VEIL = "#00000099"  # the dark veil behind a small panel: black at 60 %
 GAP = 8
 SAFE = 960 - 120  # no tappable edge beyond this distance from the middle
 DEV = "CI_Debug[0]"
@@ -335,12 +336,14 @@ def settings_layout(sc):
 def veiled(sc, panel, pos, size, sheet_pos, sheet_size, sheet):
     """A small panel over another: a dark veil as wide as what lies under it
     (so that no tap reaches through beside the panel) with the panel's sheet
-    drawn first among its children."""
-    if "picture" not in panel.get("visual", {}) or not sc.inputs.art.get("dim"):
+    drawn first among its children. The veil is a plain see-through fill,
+    not a picture: a screen-sized picture of one colour would cost a whole
+    screen's decoding the moment the panel opens."""
+    if "picture" not in panel.get("visual", {}):
         panel["pos"], panel["size"] = list(sheet_pos), list(sheet_size)
         return
     panel["pos"], panel["size"] = list(pos), list(size)
-    panel["visual"] = {"picture": "art/png/ui/dim.png"}
+    panel["visual"] = {"shape": "rect", "fill": VEIL, "line": "#00000000"}
     name = panel["name"] + " sheet"
     if name not in sc.objects:
         o = {"name": name, "pos": list(sheet_pos), "size": list(sheet_size),
