@@ -230,15 +230,19 @@ struct Screen {
 // The screen first, so the painter's textures go before their renderer.
 struct Game : Screen, kk::bench::GameRig {
   explicit Game(int mapNo, bool gl = useGl, const std::string& moreValues = "")
-      : Screen(gl), GameRig("kk-draw-bench", mapNo, renderer, windowLike(), moreValues) {
+      : Screen(gl),
+        GameRig("kk-draw-bench", mapNo, renderer,
+                windowLike(fs::temp_directory_path() / ("kk-draw-bench-" + std::to_string(getpid()))), moreValues) {
     if (painter && surface) painter->setScreenFormat(surface->format->format);
     if (painter && getenv("KK_NO_COMPOSING")) painter->setComposing(false);
   }
-  // The window parses the other scenes ahead and readies the game's first pictures during the title.
-  static kk::engine::EngineOptions windowLike() {
+  // The window parses the other scenes ahead and readies the game's first
+  // pictures during the title, in the room the save in `saveDir` goes on in.
+  static kk::engine::EngineOptions windowLike(const fs::path& saveDir) {
     kk::engine::EngineOptions eo;
     eo.parseAhead = true;
     eo.nextScene = kk::likelyNextScenes();
+    eo.panelAtStart = kk::savedRoomPanel(saveDir);
     return eo;
   }
   // Frames come at the game's pace (the window waits for the display, or

@@ -1,6 +1,10 @@
 #include "app/catalog.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "ads/ads.h"
+#include "core/save_values.h"
 #include "closeups/closeups.h"
 #include "collection/collection.h"
 #include "debug/debug_panel.h"
@@ -11,6 +15,7 @@
 #include "hints/hints.h"
 #include "inventory/inventory.h"
 #include "locks/locks.h"
+#include "platform/save_store.h"
 #include "rooms/rooms.h"
 
 namespace kk {
@@ -93,6 +98,27 @@ std::multimap<std::string, engine::EngineOptions::Upcoming, std::less<>> likelyN
           {"End1Scene", Upcoming("TitleScene", {"Ending1obj[1]"})},
           {"End2Scene", Upcoming("TitleScene", {"Ending2obj[1]"})},
           {"End3Scene", Upcoming("TitleScene", {"Ending3obj[1]"})}};
+}
+
+std::function<std::optional<std::pair<double, double>>(std::string_view scene)> savedRoomPanel(
+    std::filesystem::path saveDir) {
+  return [dir = std::move(saveDir)](std::string_view scene) -> std::optional<std::pair<double, double>> {
+    if (scene != "GameScene") return std::nullopt;
+    // Read as the save component reads it, but never moved aside: the
+    // game's own load does that once the scene starts.
+    const std::filesystem::path file = dir / kSaveFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > SaveStore::kMaxFileBytes) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) return std::nullopt;
+    const LoadResult saved = SaveStore::decode(text.str());
+    if (saved.status != LoadResult::Status::Loaded) return std::nullopt;
+    return exploration::resumedRoomPanel(saved.values);
+  };
 }
 
 }  // namespace kk

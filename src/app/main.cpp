@@ -145,6 +145,8 @@ int windowed(const kk::app::CommandLine& cl) {
   // ending's once the result screen's leave fade starts.
   eo.parseAhead = true;
   eo.nextScene = kk::likelyNextScenes();
+  // A saved game goes on in its room: the title readies that room's pictures.
+  eo.panelAtStart = kk::savedRoomPanel(o.host.saveDir);
 #endif
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio_music.h"
@@ -59,6 +61,10 @@ struct EngineOptions {
     std::vector<std::string> with;
   };
   std::multimap<std::string, Upcoming, std::less<>> nextScene;
+  // Where the rooms' panel stands once a scene has started, where the game
+  // can tell before the switch (the room a saved game goes on in; nothing:
+  // as the scene has it). The painter readies what shows there as well.
+  std::function<std::optional<std::pair<double, double>>(std::string_view scene)> panelAtStart;
 };
 
 // The live state of one object; starts as authored and is changed by the

@@ -856,7 +856,7 @@ bool Painter::nearScreen(double left, double top, double width, double height, c
          top + height > -scene.height;
 }
 
-std::vector<std::string> Painter::nearAtStart(const SceneData& scene) {
+std::vector<std::string> Painter::nearAtStart(const SceneData& scene, std::optional<std::pair<double, double>> panel) {
   // Where each object stands as authored, as the engine places it.
   struct At {
     double x, y, scale;
@@ -864,24 +864,32 @@ std::vector<std::string> Painter::nearAtStart(const SceneData& scene) {
   };
   std::vector<At> at(scene.objects.size());
   std::vector<std::pair<double, std::string>> near;
-  for (size_t i = 0; i < scene.objects.size(); ++i) {
-    const Object& o = scene.objects[i];
-    const At parent = o.parent >= 0 ? at[o.parent] : At{0, 0, 1, true};
-    At& a = at[i];
-    a.x = parent.x + o.x * parent.scale;
-    a.y = parent.y + o.y * parent.scale;
-    a.scale = parent.scale * o.scale;
-    a.shown = parent.shown && o.active && !o.debugOnly;
-    const double w = o.w * std::abs(a.scale), h = o.h * std::abs(a.scale);
-    const double cx = scene.width / 2.0 + a.x, cy = scene.height / 2.0 - a.y;
-    const double left = cx - o.anchorX * w, top = cy - (1.0 - o.anchorY) * h;
-    // The small controls of a shown bar on the screen that the scene's
-    // start turns on (the item bar's slots) show within its first frames.
-    const bool control = !o.active && !o.debugOnly && parent.shown && o.parent >= 0 &&
-                         scene.objects[o.parent].parent < 0 && w * h <= 0.02 * scene.width * scene.height &&
-                         left < scene.width && top < scene.height && left + w > 0 && top + h > 0;
-    if (!(a.shown || control) || o.visual.kind != Visual::Kind::Picture) continue;
-    if (nearScreen(left, top, w, h, scene)) near.emplace_back(std::hypot(a.x, a.y), o.visual.file);
+  const int panelObject = panel ? scene.find("panelMaps") : -1;
+  // Once as authored; then, where start-up moves the panel, its pictures on
+  // the screen there.
+  for (int pass = 0; pass < (panelObject >= 0 ? 2 : 1); ++pass) {
+    const size_t first = pass == 0 ? 0 : static_cast<size_t>(panelObject);
+    for (size_t i = first; i < scene.objects.size(); ++i) {
+      const Object& o = scene.objects[i];
+      if (pass == 1 && i > first && (o.parent < static_cast<int>(first))) break;  // past the panel's family
+      const At parent = o.parent >= 0 ? at[o.parent] : At{0, 0, 1, true};
+      At& a = at[i];
+      const bool moved = pass == 1 && i == first;
+      a.x = moved ? panel->first : parent.x + o.x * parent.scale;
+      a.y = moved ? panel->second : parent.y + o.y * parent.scale;
+      a.scale = parent.scale * o.scale;
+      a.shown = parent.shown && o.active && !o.debugOnly;
+      const double w = o.w * std::abs(a.scale), h = o.h * std::abs(a.scale);
+      const double cx = scene.width / 2.0 + a.x, cy = scene.height / 2.0 - a.y;
+      const double left = cx - o.anchorX * w, top = cy - (1.0 - o.anchorY) * h;
+      const bool onScreen = left < scene.width && top < scene.height && left + w > 0 && top + h > 0;
+      // The small controls of a shown bar on the screen that the scene's
+      // start turns on (the item bar's slots) show within its first frames.
+      const bool control = pass == 0 && !o.active && !o.debugOnly && parent.shown && o.parent >= 0 &&
+                           scene.objects[o.parent].parent < 0 && w * h <= 0.02 * scene.width * scene.height && onScreen;
+      if (!(a.shown || control) || o.visual.kind != Visual::Kind::Picture) continue;
+      if (pass == 1 ? onScreen : nearScreen(left, top, w, h, scene)) near.emplace_back(std::hypot(a.x, a.y), o.visual.file);
+    }
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> files;
@@ -1086,7 +1094,8 @@ void Painter::readyNext(Engine& engine) {
   }
   if (!ahead_ || ahead_->scene != next->name) {
     drop(ahead_);
-    ahead_ = startReading(next->name, nearAtStart(*next));
+    const auto& at = engine.options().panelAtStart;
+    ahead_ = startReading(next->name, nearAtStart(*next, at ? at(next->name) : std::nullopt));
   }
   take(*ahead_, false, SDL_GetPerformanceFrequency() / 500);  // within 2 ms a frame
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -183,8 +184,10 @@ class Painter {
   static bool nearScreen(double left, double top, double width, double height, const SceneData& scene);
   // The pictures the scene shows near the screen when it starts as
   // authored (and the small controls on it its start turns on), nearest
-  // first, then those of its lists.
-  static std::vector<std::string> nearAtStart(const SceneData& scene);
+  // first, then those of its lists. With `panel`, also what the rooms'
+  // panel shows on the screen once start-up has moved it there.
+  static std::vector<std::string> nearAtStart(const SceneData& scene,
+                                              std::optional<std::pair<double, double>> panel = std::nullopt);
   void readyNext(Engine& engine);
 
   std::filesystem::path assetsDir_;

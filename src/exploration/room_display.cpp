@@ -2,7 +2,10 @@
 // sets the room flag, chooses the movement controls and sets the room's
 // looks from the saved flags. Apart from the repair rule it runs, it only
 // reads flags, so a room can be left and entered again any number of times.
+#include <climits>
+
 #include "core/room_slots.h"
+#include "exploration/exploration.h"
 #include "exploration/room_tables.h"
 
 namespace kk::exploration {
@@ -199,6 +202,25 @@ void displayMap(G& gm) {
   setControls(gm, *r);
   if (gm.Debug_FreeMoveON) freeMove(gm);
   roomRules(gm, *r);
+}
+
+std::optional<std::pair<double, double>> resumedRoomPanel(const std::vector<LoadedValue>& saved) {
+  bool seen = false;  // the opening was played: the game goes on where it was saved
+  long long n = 0;
+  for (const LoadedValue& v : saved) {
+    if (v.name == "OpningDemo" && v.kind == LoadedValue::Kind::Bool) seen = v.boolValue;
+    if (v.name == "MapNo" && v.kind == LoadedValue::Kind::Int) n = v.intValue;
+  }
+  if (!seen || n <= 0 || n == 13 || n > INT32_MAX) return std::nullopt;
+  // Start-up's resume rule: the box-room views and numbers past the last
+  // room go on in room 1, the escape sequence in the great hall.
+  if ((n >= G::MAP_2_1 && n <= G::MAP_2_4) || n > G::MAP_8_1)
+    n = G::MAP_1_1;
+  else if (n >= G::MAP_5_1)
+    n = G::MAP_5_1;
+  const Room* r = findRoom(static_cast<int32_t>(n));
+  if (!r || (r->x == 0 && r->y == 0)) return std::nullopt;
+  return std::make_pair(r->x, r->y);
 }
 
 void registerRoomDisplay(G& gm) {

@@ -17,6 +17,7 @@
 #include "engine/painter.h"
 #include "engine/scene_loader.h"
 #include "app/catalog.h"
+#include "exploration/exploration.h"
 #include "harness.h"
 #include "scene_game.h"
 #include "soft_canvas.h"
@@ -111,6 +112,98 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
   painter.draw(engine);
   EXPECT_EQ(painter.cachedPictures(), 1u);
+}
+
+// A saved game goes on in its room: the panel's place there is known from
+// the save before the game scene starts, and it is where start-up puts it.
+TEST(ScenesReadied, TheRoomASavedGameGoesOnInIsKnownBeforeItsSceneStarts) {
+  for (int mapNo : {1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 40}) {
+    std::vector<LoadedValue> saved(2);
+    saved[0].name = "MapNo";
+    saved[0].kind = LoadedValue::Kind::Int;
+    saved[0].intValue = mapNo;
+    saved[1].name = "OpningDemo";
+    saved[1].kind = LoadedValue::Kind::Bool;
+    saved[1].boolValue = true;
+    const auto hint = exploration::resumedRoomPanel(saved);
+    test_scene::Game g("GameScene", mapNo);
+    g.host->advance(500);  // start-up has displayed the room
+    const LiveObject& panel = g.engine->live(g.engine->scene().find("panelMaps"));
+    const auto expected = hint.value_or(std::make_pair(0.0, 0.0));
+    EXPECT_EQ(panel.x, expected.first) << "room " << mapNo;
+    EXPECT_EQ(panel.y, expected.second) << "room " << mapNo;
+    // The app's reading of the same save file.
+    EXPECT_EQ(savedRoomPanel(g.save.path())("GameScene"), hint) << "room " << mapNo;
+    EXPECT_EQ(savedRoomPanel(g.save.path())("TitleScene"), std::nullopt);
+    if (mapNo == 3) {
+      EXPECT_TRUE(hint.has_value()) << "room 3 is not where the scene has the panel";
+    }
+  }
+  // A new game plays the opening in room 1, as the scene has it.
+  std::vector<LoadedValue> fresh(1);
+  fresh[0].name = "MapNo";
+  fresh[0].kind = LoadedValue::Kind::Int;
+  fresh[0].intValue = 3;
+  EXPECT_EQ(exploration::resumedRoomPanel(fresh), std::nullopt);
+  // A file the game would refuse gives nothing and stays where it is.
+  test::TempDir dir;
+  std::ofstream(dir.path() / "SaveFile.es3") << "{not a save";
+  EXPECT_EQ(savedRoomPanel(dir.path())("GameScene"), std::nullopt);
+  EXPECT_TRUE(fs::exists(dir.path() / "SaveFile.es3"));
+}
+
+// Rooms far apart on a panel: with the place start-up will move the panel
+// to, the room shown there is readied too, not only the one the scene
+// shows as authored; it draws as read on the spot.
+constexpr const char* kFarRooms = R"({"name": "FarRooms", "size": [200, 200], "objects": [
+  {"name": "panelMaps", "children": [
+    {"name": "first", "size": [200, 200], "visual": {"picture": "pics/green.png"}},
+    {"name": "far", "pos": [1000, 0], "size": [200, 200], "visual": {"picture": "pics/blue.png"}}]},
+  {"name": "bar", "pos": [0, -80], "size": [200, 40], "visual": {"picture": "pics/grey.png"}}]})";
+
+TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
+  test::TempDir dir;
+  writeAssets(dir.path(), {{"Room.json", kRoom}, {"FarRooms.json", kFarRooms}});
+  for (const bool told : {false, true}) {
+    EngineOptions o;
+    o.assetsDir = dir.path();
+    o.parseAhead = true;
+    o.nextScene = {{"Room", {"FarRooms"}}};
+    if (told)
+      o.panelAtStart = [](std::string_view scene) -> std::optional<std::pair<double, double>> {
+        if (scene == "FarRooms") return std::make_pair(-1000.0, 0.0);
+        return std::nullopt;
+      };
+    Engine engine(o);
+    Canvas canvas;
+    Painter painter(dir.path(), canvas.renderer);
+    SceneSettings settings;
+    std::string error;
+    ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
+    const size_t want = told ? 3 : 2;  // green and grey as the scene has them, and blue where the panel goes
+    for (int frame = 0; frame < 400 && painter.readiedPictures() < want; ++frame) {
+      painter.draw(engine);
+      engine.firstFrameShown();
+      SDL_Delay(1);
+    }
+    for (int frame = 0; frame < 20; ++frame) painter.draw(engine);
+    EXPECT_EQ(painter.readiedPictures(), want) << (told ? "told" : "not told");
+    if (!told) continue;
+    ASSERT_TRUE(engine.loadScene("FarRooms", settings, error)) << error;
+    engine.setPanelPosition(-1000, 0, 0);
+    painter.draw(engine);
+    EXPECT_EQ(painter.cachedPictures(), 3u);
+
+    EngineOptions plain;
+    plain.assetsDir = dir.path();
+    Engine fresh(plain);
+    ASSERT_TRUE(fresh.loadScene("FarRooms", settings, error)) << error;
+    fresh.setPanelPosition(-1000, 0, 0);
+    Canvas reference;
+    Painter onTheSpot(dir.path(), reference.renderer);
+    onTheSpot.draw(fresh);
+    EXPECT_TRUE(canvas.pixels() == reference.pixels()) << "the readied room drew differently";
+  }
 }
 
 // A tall picture without alpha, in rows of changing colour: the worker
