@@ -243,6 +243,7 @@ struct Game : Screen, kk::bench::GameRig {
     eo.parseAhead = true;
     eo.nextScene = kk::likelyNextScenes();
     eo.panelAtStart = kk::savedRoomPanel(saveDir);
+    eo.keepReady = kk::panelsKeptReady();
     return eo;
   }
   // Frames come at the game's pace (the window waits for the display, or

@@ -100,6 +100,12 @@ std::multimap<std::string, engine::EngineOptions::Upcoming, std::less<>> likelyN
           {"End3Scene", Upcoming("TitleScene", {"Ending3obj[1]"})}};
 }
 
+std::map<std::string, std::vector<std::string>, std::less<>> panelsKeptReady() {
+  // The settings panel with its questions and the language list: one tap
+  // away in every room.
+  return {{"GameScene", {"CI_Setting[0]"}}};
+}
+
 std::function<std::optional<std::pair<double, double>>(std::string_view scene)> savedRoomPanel(
     std::filesystem::path saveDir) {
   return [dir = std::move(saveDir)](std::string_view scene) -> std::optional<std::pair<double, double>> {

@@ -147,6 +147,7 @@ int windowed(const kk::app::CommandLine& cl) {
   eo.nextScene = kk::likelyNextScenes();
   // A saved game goes on in its room: the title readies that room's pictures.
   eo.panelAtStart = kk::savedRoomPanel(o.host.saveDir);
+  eo.keepReady = kk::panelsKeptReady();
 #endif
   kk::engine::Engine engine(eo);
   // The trace still goes to standard error: it is the game's log.

@@ -65,6 +65,11 @@ struct EngineOptions {
   // can tell before the switch (the room a saved game goes on in; nothing:
   // as the scene has it). The painter readies what shows there as well.
   std::function<std::optional<std::pair<double, double>>(std::string_view scene)> panelAtStart;
+  // Per scene, panels the player opens at any moment (the settings): a
+  // window's painter reads the pictures of their families once the scene
+  // has started and keeps them as it keeps what lies near the screen, so
+  // that opening one reads nothing.
+  std::map<std::string, std::vector<std::string>, std::less<>> keepReady;
 };
 
 // The live state of one object; starts as authored and is changed by the

@@ -1059,6 +1059,11 @@ void Painter::lookAround(Engine& engine) {
   for (const auto& [name, list] : scene.pictureLists)
     for (const auto& v : list)
       if (v && v->kind == Visual::Kind::Picture) near_.push_back(&v->file);
+  for (size_t panel : keep_)
+    for (size_t i = panel; i < subtreeEnd_[panel]; ++i) {
+      const Object& o = scene.objects[i];
+      if (!o.debugOnly && o.visual.kind == Visual::Kind::Picture) near_.push_back(&o.visual.file);
+    }
   for (const std::string* file : near_)
     if (auto u = use_.find(*file); u != use_.end()) u->second.near = looks_;
 }
@@ -1115,6 +1120,10 @@ void Painter::enterScene(Engine& engine) {
     const int parent = scene.objects[i].parent;
     if (parent >= 0) subtreeEnd_[parent] = std::max(subtreeEnd_[parent], subtreeEnd_[i]);
   }
+  keep_.clear();
+  if (auto k = engine.options().keepReady.find(scene.name); k != engine.options().keepReady.end())
+    for (const std::string& name : k->second)
+      if (int i = scene.find(name); i >= 0) keep_.push_back(static_cast<size_t>(i));
   if (ahead_ && ahead_->scene == scene.name) {
     // The pictures readied while the scene before showed, and those read
     // but not made textures yet; what the worker had not read yet is read

@@ -212,6 +212,8 @@ class Painter {
   // move away) and those of the scene's lists, looked for every few frames
   // by the window's painter; a reader reads those not in the cache.
   std::vector<const std::string*> near_;
+  // The shown scene's panels kept ready (EngineOptions::keepReady).
+  std::vector<size_t> keep_;
   uint64_t looks_ = 0;
   void lookAround(Engine& engine);
   uint64_t frame_ = 0;

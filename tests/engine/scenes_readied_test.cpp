@@ -206,6 +206,51 @@ TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
   }
 }
 
+// A panel the player may open at any moment, hidden as the scene starts:
+// kept ready, its pictures are read after the start and kept past the
+// cache's budget, so opening it reads nothing and draws as read on the spot.
+constexpr const char* kMenuRoom = R"({"name": "MenuRoom", "size": [200, 200], "objects": [
+  {"name": "wall", "size": [200, 200], "visual": {"picture": "pics/red.png"}},
+  {"name": "menu", "active": false, "size": [160, 160], "visual": {"picture": "pics/blue.png"}, "children": [
+    {"name": "knob", "pos": [0, -40], "size": [40, 30], "visual": {"picture": "pics/grey.png"}}]}],
+  "groups": {"g": ["menu"]}})";
+
+TEST(ScenesReadied, APanelKeptReadyIsReadBeforeItOpens) {
+  test::TempDir dir;
+  writeAssets(dir.path(), {{"MenuRoom.json", kMenuRoom}});
+  for (const bool kept : {false, true}) {
+    EngineOptions o;
+    o.assetsDir = dir.path();
+    if (kept) o.keepReady = {{"MenuRoom", {"menu", "nowhere"}}};
+    Engine engine(o);
+    Canvas canvas;
+    Painter painter(dir.path(), canvas.renderer);
+    painter.setPictureBudget(40 * 30 * 4 + 100);  // one of the pictures
+    SceneSettings settings;
+    std::string error;
+    ASSERT_TRUE(engine.loadScene("MenuRoom", settings, error)) << error;
+    for (int frame = 0; frame < 5000 && (frame < 40 || painter.readingPictures()); ++frame) {
+      painter.draw(engine);
+      SDL_Delay(1);
+    }
+    EXPECT_EQ(painter.cachedPictures(), kept ? 3u : 1u) << (kept ? "kept" : "not kept");
+    if (!kept) continue;
+    engine.show(Group{"g"}, 0);
+    painter.draw(engine);
+    EXPECT_EQ(painter.cachedPictures(), 3u);
+
+    EngineOptions plain;
+    plain.assetsDir = dir.path();
+    Engine fresh(plain);
+    ASSERT_TRUE(fresh.loadScene("MenuRoom", settings, error)) << error;
+    fresh.show(Group{"g"}, 0);
+    Canvas reference;
+    Painter onTheSpot(dir.path(), reference.renderer);
+    onTheSpot.draw(fresh);
+    EXPECT_TRUE(canvas.pixels() == reference.pixels()) << "the panel kept ready drew differently";
+  }
+}
+
 // A tall picture without alpha, in rows of changing colour: the worker
 // brings it into a format the renderer takes and it goes into its texture a
 // band of rows at a time. Drawn pixel for pixel, it must match a painter
@@ -260,7 +305,8 @@ TEST(ScenesReadied, OfSeveralWaysOnTheFirstWhoseObjectsShowIsTheOneReadied) {
 }
 
 // Every object the game's ways on name is in the scene they leave from: a
-// name that is not there would make its way on never likely.
+// name that is not there would make its way on never likely (and a panel
+// kept ready that is not there would never be read).
 TEST(ScenesReadied, TheGamesWaysOnNameObjectsOfTheirScenes) {
   for (const auto& [from, up] : likelyNextScenes()) {
     SceneData scene;
@@ -269,6 +315,13 @@ TEST(ScenesReadied, TheGamesWaysOnNameObjectsOfTheirScenes) {
     EXPECT_TRUE(fs::exists(fs::path(KK_ASSETS_DIR) / "scenes" / (up.scene + ".json"))) << up.scene;
     for (const auto* names : {&up.whileShown, &up.with})
       for (const std::string& name : *names) EXPECT_GE(scene.find(name), 0) << from << " has no " << name;
+  }
+  // And so are the panels kept ready.
+  for (const auto& [name, panels] : panelsKeptReady()) {
+    SceneData scene;
+    std::string error;
+    ASSERT_TRUE(loadSceneFile(fs::path(KK_ASSETS_DIR) / "scenes" / (name + ".json"), scene, error)) << error;
+    for (const std::string& panel : panels) EXPECT_GE(scene.find(panel), 0) << name << " has no " << panel;
   }
 }
 
