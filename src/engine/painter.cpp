@@ -150,14 +150,16 @@ Painter::~Painter() {
 }
 
 void Painter::clearCaches() {
-  for (auto& [k, t] : textures_)
+  // What is known of the pictures readied for the next scene stays.
+  for (auto& [k, t] : textures_) {
+    opaque_.erase(t);
     destroy(t);
+  }
   for (auto& [k, t] : texts_)
     destroy(t.tex);
   textures_.clear();
   texts_.clear();
   use_.clear();
-  opaque_.clear();
   bytes_ = 0;
 }
 

@@ -387,6 +387,43 @@ constexpr const char* kCard = R"({"name": "Card", "size": [200, 200], "objects":
   {"name": "badge", "size": [40, 30], "visual": {"picture": "pics/white.png"}}],
   "groups": {"cards": ["card"]}})";
 
+// A card readied on a worker is known to be opaque after the switch as well,
+// so the scene's first frame draws what lies on the card only, as when the
+// card is read on the spot.
+TEST(ScenesReadied, AReadiedCardHidesWhatLiesUnderItFromTheFirstFrame) {
+  test::TempDir dir;
+  writeAssets(dir.path(), {{"Room.json", kRoom}, {"Card.json", kCard}});
+  EngineOptions o;
+  o.assetsDir = dir.path();
+  o.parseAhead = true;
+  o.nextScene = {{"Room", {"Card"}}};
+  Engine engine(o);
+  Canvas canvas;
+  Painter painter(dir.path(), canvas.renderer);
+  SceneSettings settings;
+  std::string error;
+  ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
+  for (int frame = 0; frame < 5000 && painter.readiedPictures() < 4; ++frame) {
+    painter.draw(engine);
+    engine.firstFrameShown();
+    SDL_Delay(1);
+  }
+  ASSERT_EQ(painter.readiedPictures(), 4u);  // the backdrop, the near picture, the card and its badge
+  ASSERT_TRUE(engine.loadScene("Card", settings, error)) << error;
+  painter.draw(engine);
+
+  EngineOptions plain;
+  plain.assetsDir = dir.path();
+  Engine fresh(plain);
+  ASSERT_TRUE(fresh.loadScene("Card", settings, error)) << error;
+  Canvas reference;
+  Painter onTheSpot(dir.path(), reference.renderer);
+  onTheSpot.draw(fresh);
+  EXPECT_TRUE(canvas.pixels() == reference.pixels());
+  EXPECT_LT(onTheSpot.filledLastFrame(), 1.5);
+  EXPECT_DOUBLE_EQ(painter.filledLastFrame(), onTheSpot.filledLastFrame()) << "the backdrop under the card was drawn";
+}
+
 TEST(ScenesReadied, TheFirstFrameReadsWhatItShowsAndTheRestFollowsAfterIt) {
   test::TempDir dir;
   writeAssets(dir.path(), {{"Card.json", kCard}});
