@@ -167,7 +167,7 @@ void Painter::trim() {
   if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, std::string>> old;
   for (auto& [file, u] : use_)
-    if (u.drawn < frame_ && (looks_ == 0 || u.near != looks_)) old.emplace_back(u.drawn, file);
+    if (u.drawn < frame_ && (looks_ == 0 || u.near != looks_) && frame_ >= u.keepUntil) old.emplace_back(u.drawn, file);
   std::sort(old.begin(), old.end());
   for (auto& [when, file] : old) {
     if (bytes_ <= budget_) break;
@@ -880,7 +880,10 @@ std::vector<std::string> Painter::nearAtStart(const SceneData& scene, std::optio
       a.x = moved ? panel->first : parent.x + o.x * parent.scale;
       a.y = moved ? panel->second : parent.y + o.y * parent.scale;
       a.scale = parent.scale * o.scale;
-      a.shown = parent.shown && o.active && !o.debugOnly;
+      // Where the panel goes, the room's display shows and hides its things
+      // by the saved flags: what lies there on the screen is read, shown as
+      // authored or not.
+      a.shown = parent.shown && (o.active || pass == 1) && !o.debugOnly;
       const double w = o.w * std::abs(a.scale), h = o.h * std::abs(a.scale);
       const double cx = scene.width / 2.0 + a.x, cy = scene.height / 2.0 - a.y;
       const double left = cx - o.anchorX * w, top = cy - (1.0 - o.anchorY) * h;
@@ -1136,6 +1139,9 @@ void Painter::enterScene(Engine& engine) {
     for (auto& [file, t] : ahead_->textures) cache(file, t);
     ahead_->textures.clear();
     take(*ahead_, true, 0);
+    // What start-up shows within its first moments (the saved room, once the
+    // panel has moved there) is kept that long, drawn yet or not.
+    for (auto& [file, u] : use_) u.keepUntil = frame_ + kStartFrames;
   }
   drop(ahead_);
 }

@@ -68,6 +68,9 @@ class Painter {
   // The pictures kept beyond what the current frame draws and what lies
   // near the screen (tests set a smaller budget).
   static constexpr size_t kPictureBudget = 48u << 20;
+  // The frames after a switch for which the pictures readied for it are
+  // kept (about a second at the game's pace).
+  static constexpr uint64_t kStartFrames = 60;
   void setPictureBudget(size_t bytes) { budget_ = bytes; }
 
   // What did not change since the frames before is kept composed in a
@@ -185,7 +188,8 @@ class Painter {
   // The pictures the scene shows near the screen when it starts as
   // authored (and the small controls on it its start turns on), nearest
   // first, then those of its lists. With `panel`, also what the rooms'
-  // panel shows on the screen once start-up has moved it there.
+  // panel has on the screen once start-up has moved it there, hidden as
+  // authored or not (the room's display shows it by the saved flags).
   static std::vector<std::string> nearAtStart(const SceneData& scene,
                                               std::optional<std::pair<double, double>> panel = std::nullopt);
   void readyNext(Engine& engine);
@@ -206,6 +210,7 @@ class Painter {
     uint64_t drawn = 0;
     size_t bytes = 0;
     uint64_t near = 0;
+    uint64_t keepUntil = 0;  // a frame: readied for the scene's start, kept until then
   };
   std::map<std::string, Use, std::less<>> use_;
   // The pictures of shown objects on the screen or near it (the rooms one

@@ -154,11 +154,13 @@ TEST(ScenesReadied, TheRoomASavedGameGoesOnInIsKnownBeforeItsSceneStarts) {
 
 // Rooms far apart on a panel: with the place start-up will move the panel
 // to, the room shown there is readied too, not only the one the scene
-// shows as authored; it draws as read on the spot.
+// shows as authored, with what it hides as authored (its display shows that
+// by the saved flags); it draws as read on the spot.
 constexpr const char* kFarRooms = R"({"name": "FarRooms", "size": [200, 200], "objects": [
   {"name": "panelMaps", "children": [
     {"name": "first", "size": [200, 200], "visual": {"picture": "pics/green.png"}},
-    {"name": "far", "pos": [1000, 0], "size": [200, 200], "visual": {"picture": "pics/blue.png"}}]},
+    {"name": "far", "pos": [1000, 0], "size": [200, 200], "visual": {"picture": "pics/blue.png"}},
+    {"name": "farDoor", "active": false, "pos": [1000, 0], "size": [50, 50], "visual": {"picture": "pics/white.png"}}]},
   {"name": "bar", "pos": [0, -80], "size": [200, 40], "visual": {"picture": "pics/grey.png"}}]})";
 
 TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
@@ -180,7 +182,9 @@ TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
     SceneSettings settings;
     std::string error;
     ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
-    const size_t want = told ? 3 : 2;  // green and grey as the scene has them, and blue where the panel goes
+    // Green and grey as the scene has them; blue and the hidden door's white
+    // where the panel goes.
+    const size_t want = told ? 4 : 2;
     for (int frame = 0; frame < 400 && painter.readiedPictures() < want; ++frame) {
       painter.draw(engine);
       engine.firstFrameShown();
@@ -189,11 +193,6 @@ TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
     for (int frame = 0; frame < 20; ++frame) painter.draw(engine);
     EXPECT_EQ(painter.readiedPictures(), want) << (told ? "told" : "not told");
     if (!told) continue;
-    ASSERT_TRUE(engine.loadScene("FarRooms", settings, error)) << error;
-    engine.setPanelPosition(-1000, 0, 0);
-    painter.draw(engine);
-    EXPECT_EQ(painter.cachedPictures(), 3u);
-
     EngineOptions plain;
     plain.assetsDir = dir.path();
     Engine fresh(plain);
@@ -202,6 +201,15 @@ TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
     Canvas reference;
     Painter onTheSpot(dir.path(), reference.renderer);
     onTheSpot.draw(fresh);
+    // From here on the far room can only come from what was readied.
+    fs::remove(dir.path() / "pics" / "blue.png");
+    // The scene starts with the panel as authored for a few frames, with a
+    // budget the readied pictures are over, then start-up moves it.
+    painter.setPictureBudget(40 * 30 * 4 + 100);
+    ASSERT_TRUE(engine.loadScene("FarRooms", settings, error)) << error;
+    for (int frame = 0; frame < 6; ++frame) painter.draw(engine);
+    engine.setPanelPosition(-1000, 0, 0);
+    painter.draw(engine);
     EXPECT_TRUE(canvas.pixels() == reference.pixels()) << "the readied room drew differently";
   }
 }
