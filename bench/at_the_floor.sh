@@ -10,9 +10,10 @@
 # Also the peak memory of a window on the title beside the floor's window,
 # and the textures one scene shows at its start (the allowance a play-through
 # may hold beyond the floor). Prints the figures and a PASS or FAIL line for
-# each goal: those at the floor, then the budgets with the art in (cold start
-# within 2 x the floor, a play-through within 150 MB, a room change's frame
-# within 8 ms).
+# each goal: those at the floor (with no frame over 16 ms in a window on any
+# scene switch the game has: kk_draw_bench --gl), then the budgets with the
+# art in (cold start within 2 x the floor, a play-through within 150 MB, a
+# room change's frame within 8 ms). Takes about 8 minutes with RUNS = 3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
