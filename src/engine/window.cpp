@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -187,12 +188,16 @@ int runWindow(Host& host, Engine& engine, AdService* ads, const WindowOptions& o
     for (bool running = true; running;) {
       // Input is taken as it comes; frames wait for their time. A paused
       // game looks for input a few times a second only.
-      double wait = clock.paused() ? 100.0 : due - msNow();
-      if (wait > 0.5) {
+      // The wait is rounded up to whole milliseconds: cut down, it would
+      // leave the loop looking at the clock and the event queue for the
+      // rest of the frame's last millisecond, every frame.
+      const double wait = clock.paused() ? 100.0 : due - msNow();
+      if (wait > 0) {
+        const int ms = static_cast<int>(std::ceil(wait));
         if (canWait)
-          SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+          SDL_WaitEventTimeout(nullptr, ms);
         else
-          SDL_Delay(static_cast<Uint32>(wait));
+          SDL_Delay(static_cast<Uint32>(ms));
       }
       for (SDL_Event e; SDL_PollEvent(&e);) running = running && loop.handle(e);
       const double t = msNow();
