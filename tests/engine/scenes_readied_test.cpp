@@ -71,6 +71,16 @@ struct Canvas : test::SoftCanvas {
   Canvas() : SoftCanvas(200, 200) {}
 };
 
+// Frames at a slow pace, the first one shown, until the painter holds `n`
+// pictures readied for the next scene (or a few seconds have gone).
+void drawUntilReadied(Painter& painter, Engine& engine, size_t n) {
+  for (int frame = 0; frame < 5000 && painter.readiedPictures() < n; ++frame) {
+    painter.draw(engine);
+    engine.firstFrameShown();
+    SDL_Delay(1);
+  }
+}
+
 TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   test::TempDir dir;
   writeAssets(dir.path(), {{"Room.json", kRoom}, {"Hall.json", kHall}}, true);
@@ -86,11 +96,7 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   std::string error;
   ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
   // The hall's start pictures and its list, not the hidden door's.
-  for (int frame = 0; frame < 5000 && painter.readiedPictures() < 3; ++frame) {
-    painter.draw(engine);
-    engine.firstFrameShown();
-    SDL_Delay(1);
-  }
+  drawUntilReadied(painter, engine, 3);
   EXPECT_EQ(painter.readiedPictures(), 3u);
   ASSERT_TRUE(engine.loadScene("Hall", settings, error)) << error;
   painter.draw(engine);
@@ -359,11 +365,7 @@ TEST(ScenesReadied, ALargePictureWithoutAlphaReadiedInBandsDrawsAsReadOnTheSpot)
   SceneSettings settings;
   std::string error;
   ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
-  for (int frame = 0; frame < 5000 && painter.readiedPictures() < 1; ++frame) {
-    painter.draw(engine);
-    engine.firstFrameShown();
-    SDL_Delay(1);
-  }
+  drawUntilReadied(painter, engine, 1);
   ASSERT_EQ(painter.readiedPictures(), 1u);
   ASSERT_TRUE(engine.loadScene("Tall", settings, error)) << error;
   painter.draw(engine);
@@ -411,11 +413,7 @@ TEST(ScenesReadied, AReadiedCardHidesWhatLiesUnderItFromTheFirstFrame) {
   SceneSettings settings;
   std::string error;
   ASSERT_TRUE(engine.loadScene("Room", settings, error)) << error;
-  for (int frame = 0; frame < 5000 && painter.readiedPictures() < 4; ++frame) {
-    painter.draw(engine);
-    engine.firstFrameShown();
-    SDL_Delay(1);
-  }
+  drawUntilReadied(painter, engine, 4);
   ASSERT_EQ(painter.readiedPictures(), 4u);  // the backdrop, the near picture, the card and its badge
   ASSERT_TRUE(engine.loadScene("Card", settings, error)) << error;
   painter.draw(engine);
