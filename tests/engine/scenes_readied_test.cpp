@@ -71,6 +71,15 @@ struct Canvas : test::SoftCanvas {
   Canvas() : SoftCanvas(200, 200) {}
 };
 
+// A game's options that read `to` ahead while `from` shows.
+EngineOptions readying(const fs::path& assets, const char* from, const char* to) {
+  EngineOptions o;
+  o.assetsDir = assets;
+  o.parseAhead = true;
+  o.nextScene = {{from, {to}}};
+  return o;
+}
+
 // Frames at a slow pace, the first one shown, until the painter holds `n`
 // pictures readied for the next scene (or a few seconds have gone).
 void drawUntilReadied(Painter& painter, Engine& engine, size_t n) {
@@ -85,10 +94,7 @@ TEST(ScenesReadied, TheNextScenesPicturesAreReadWhileTheSceneBeforeShows) {
   test::TempDir dir;
   writeAssets(dir.path(), {{"Room.json", kRoom}, {"Hall.json", kHall}}, true);
 
-  EngineOptions o;
-  o.assetsDir = dir.path();
-  o.parseAhead = true;
-  o.nextScene = {{"Room", {"Hall"}}};
+  EngineOptions o = readying(dir.path(), "Room", "Hall");
   Engine engine(o);
   Canvas canvas;
   Painter painter(dir.path(), canvas.renderer);
@@ -173,10 +179,7 @@ TEST(ScenesReadied, TheRoomTheGameGoesOnInIsReadiedWithTheScene) {
   test::TempDir dir;
   writeAssets(dir.path(), {{"Room.json", kRoom}, {"FarRooms.json", kFarRooms}});
   for (const bool told : {false, true}) {
-    EngineOptions o;
-    o.assetsDir = dir.path();
-    o.parseAhead = true;
-    o.nextScene = {{"Room", {"FarRooms"}}};
+    EngineOptions o = readying(dir.path(), "Room", "FarRooms");
     if (told)
       o.panelAtStart = [](std::string_view scene) -> std::optional<std::pair<double, double>> {
         if (scene == "FarRooms") return std::make_pair(-1000.0, 0.0);
@@ -355,10 +358,7 @@ TEST(ScenesReadied, ALargePictureWithoutAlphaReadiedInBandsDrawsAsReadOnTheSpot)
   ASSERT_EQ(IMG_SavePNG(tall, (dir.path() / "pics" / "tall.png").string().c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(tall);
 
-  EngineOptions o;
-  o.assetsDir = dir.path();
-  o.parseAhead = true;
-  o.nextScene = {{"Room", {"Tall"}}};
+  EngineOptions o = readying(dir.path(), "Room", "Tall");
   Engine engine(o);
   test::SoftCanvas canvas(300, 2600);
   Painter painter(dir.path(), canvas.renderer);
@@ -403,10 +403,7 @@ constexpr const char* kCard = R"({"name": "Card", "size": [200, 200], "objects":
 TEST(ScenesReadied, AReadiedCardHidesWhatLiesUnderItFromTheFirstFrame) {
   test::TempDir dir;
   writeAssets(dir.path(), {{"Room.json", kRoom}, {"Card.json", kCard}});
-  EngineOptions o;
-  o.assetsDir = dir.path();
-  o.parseAhead = true;
-  o.nextScene = {{"Room", {"Card"}}};
+  EngineOptions o = readying(dir.path(), "Room", "Card");
   Engine engine(o);
   Canvas canvas;
   Painter painter(dir.path(), canvas.renderer);
