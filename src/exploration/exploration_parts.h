@@ -2,6 +2,7 @@
 // Pieces shared by the exploration files: a small list-of-steps player for
 // the fixed sequences (the opening, the escape rooms), and the entries of
 // start-up, room display and movement.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,16 @@ constexpr Op stop(Anim h) { return {Op::Kind::Stop, h.name}; }
 constexpr Op schedule(std::string_view method, double delay) { return {Op::Kind::Schedule, method, 0, delay}; }
 
 void play(G& gm, std::span<const Op> ops);
+
+// Where a saved room number resumes. The box-room views and any unknown
+// number above the last room go back to room 1, the escape sequence back to
+// the great hall; 0, 13 and negative numbers name no room: nothing.
+constexpr std::optional<int32_t> resumedRoom(int32_t n) {
+  if (n <= 0 || n == 13) return std::nullopt;
+  if ((n >= G::MAP_2_1 && n <= G::MAP_2_4) || n > G::MAP_8_1) return G::MAP_1_1;
+  if (n >= G::MAP_5_1) return G::MAP_5_1;
+  return n;
+}
 
 // Room flags in the fixed order the movement handlers and the music test
 // them, one per room number (13 has none).

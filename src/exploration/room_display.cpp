@@ -6,6 +6,7 @@
 
 #include "core/room_slots.h"
 #include "exploration/exploration.h"
+#include "exploration/exploration_parts.h"
 #include "exploration/room_tables.h"
 
 namespace kk::exploration {
@@ -211,14 +212,9 @@ std::optional<std::pair<double, double>> resumedRoomPanel(const std::vector<Load
     if (v.name == "OpningDemo" && v.kind == LoadedValue::Kind::Bool) seen = v.boolValue;
     if (v.name == "MapNo" && v.kind == LoadedValue::Kind::Int) n = v.intValue;
   }
-  if (!seen || n <= 0 || n == 13 || n > INT32_MAX) return std::nullopt;
-  // Start-up's resume rule: the box-room views and numbers past the last
-  // room go on in room 1, the escape sequence in the great hall.
-  if ((n >= G::MAP_2_1 && n <= G::MAP_2_4) || n > G::MAP_8_1)
-    n = G::MAP_1_1;
-  else if (n >= G::MAP_5_1)
-    n = G::MAP_5_1;
-  const Room* r = findRoom(static_cast<int32_t>(n));
+  if (!seen || n <= 0 || n > INT32_MAX) return std::nullopt;
+  const std::optional<int32_t> room = resumedRoom(static_cast<int32_t>(n));  // as start-up resumes
+  const Room* r = room ? findRoom(*room) : nullptr;
   if (!r || (r->x == 0 && r->y == 0)) return std::nullopt;
   return std::make_pair(r->x, r->y);
 }

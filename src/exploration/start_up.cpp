@@ -58,17 +58,12 @@ void openingEnd02(G& gm) {
   gm.OpningDemo = true;
 }
 
-// Where a saved room number resumes. The box-room views and any unknown
-// number above the last room go back to room 1, the escape sequence back to
-// the great hall; 0, 13 and negative numbers name no room and draw nothing.
+// A saved game goes on in the room its number resumes in; a number that
+// names no room draws nothing.
 void resume(G& gm) {
-  const int32_t n = gm.MapNo;
-  if (n <= 0 || n == 13) return;
-  if ((n >= G::MAP_2_1 && n <= G::MAP_2_4) || n > G::MAP_8_1) {
-    gm.MapNo = G::MAP_1_1;
-  } else if (n >= G::MAP_5_1) {
-    gm.MapNo = G::MAP_5_1;
-  }
+  const std::optional<int32_t> room = resumedRoom(gm.MapNo);
+  if (!room) return;
+  gm.MapNo = *room;
   gm.schedule("StartMapDisplay", 0.1);
 }
 
